@@ -1,0 +1,90 @@
+// The nodes of a tree as three parallel columns in one arena block: spans, kinds and data.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <span>
+
+#include "ast/layouts.h"
+#include "ast/span.h"
+#include "memory/arena.h"
+
+namespace kiv {
+
+// The bytes of one node's layout, filled up with zeros.
+struct NodeData {
+  std::array<uint32_t, node_data_size / sizeof(uint32_t)> words;
+};
+
+class NodeStore {
+ public:
+  // As many nodes as fit the largest block, with room to align the data column.
+  static constexpr uint32_t max_capacity = (max_block_size - 14) / (sizeof(Span) + sizeof(NodeKind) + sizeof(NodeData));
+
+  explicit NodeStore(Arena& arena) : arena_(&arena) {}
+
+  uint32_t size() const { return size_; }
+  uint32_t capacity() const { return capacity_; }
+
+  NodeKind kind(NodeId id) const { return kinds_[checked(id)]; }
+  Span span(NodeId id) const { return spans_[checked(id)]; }
+  const NodeData& data(NodeId id) const { return data_[checked(id)]; }
+
+  std::span<const Span> spans() const { return {spans_, size_}; }
+  std::span<const NodeKind> kinds() const { return {kinds_, size_}; }
+  std::span<const NodeData> data() const { return {data_, size_}; }
+
+  // Throws SizeLimitError when the store is full at `max_capacity`.
+  template <NodeLayout Layout>
+  NodeId push_node(NodeKind kind, Span span, const Layout& layout) {
+    if (size_ == capacity_) [[unlikely]]
+      grow_node_store(size_ + 1);
+    const uint32_t index = size_++;
+    write(index, kind, span, layout);
+    return NodeId{index};
+  }
+
+  template <NodeLayout Layout>
+  void overwrite(NodeId id, Span span, const Layout& layout) {
+    write(checked(id), Layout::kind, span, layout);
+  }
+  void overwrite_with_copy(NodeId id, NodeId original) {
+    write(checked(id), kind(original), span(original), data(original));
+  }
+  void set_span(NodeId id, Span span) { spans_[checked(id)] = span; }
+
+  // Makes room for about `estimate` more nodes. An estimate beyond the limit is clamped, as it may well be too high.
+  void reserve(size_t estimate);
+
+  void truncate(uint32_t size) {
+    check(size <= size_, "assertion failed: nodes_len <= self.nodes.len()");
+    size_ = size;
+  }
+
+ private:
+  uint32_t checked(NodeId id) const {
+    debug_check(index_of(id) < size_, "node index out of range");
+    return index_of(id);
+  }
+
+  template <PlainWords Layout>
+  void write(uint32_t index, NodeKind kind, Span span, const Layout& layout) {
+    auto* const bytes = reinterpret_cast<std::byte*>(data_ + index);
+    spans_[index] = span;
+    kinds_[index] = kind;
+    std::memcpy(bytes, &layout, sizeof layout);
+    std::memset(bytes + sizeof layout, 0, sizeof(NodeData) - sizeof layout);
+  }
+
+  [[gnu::cold]] void grow_node_store(uint32_t needed);
+
+  Span* spans_ = nullptr;
+  NodeKind* kinds_ = nullptr;
+  NodeData* data_ = nullptr;
+  uint32_t size_ = 0;
+  uint32_t capacity_ = 0;
+  Arena* arena_;
+};
+
+}  // namespace kiv

@@ -1,0 +1,43 @@
+#include "memory/arena.h"
+
+#include <algorithm>
+#include <new>
+
+#include "memory/failure.h"
+
+namespace kiv {
+namespace {
+
+// Well under the 16 MB above which the allocator hands freed blocks back to the system, so that the next call finds
+// its chunks already paged in.
+constexpr size_t max_shared_chunk_size = size_t{1} << 20;
+
+}  // namespace
+
+Arena::~Arena() {
+  while (newest_ != nullptr) {
+    Chunk* const older = newest_->older;
+    ::operator delete(newest_);
+    newest_ = older;
+  }
+}
+
+std::byte* Arena::add_chunk(size_t size) {
+  newest_ = new (::operator new(sizeof(Chunk) + size)) Chunk{newest_};
+  return reinterpret_cast<std::byte*>(newest_ + 1);
+}
+
+void* Arena::allocate_in_new_chunk(size_t size, size_t alignment) {
+  if (size > max_block_size) capacity_overflow();
+  // A large block gets a chunk of its own, and the small ones go on filling the current chunk.
+  if (size + red_zone > next_chunk_size_ / 4 * 3) return add_chunk(size);
+
+  const size_t usable = next_chunk_size_ - sizeof(Chunk);
+  floor_ = add_chunk(usable);
+  top_ = floor_ + usable;
+  poison(floor_, usable);
+  next_chunk_size_ = std::min(2 * next_chunk_size_, max_shared_chunk_size);
+  return allocate(size, alignment);
+}
+
+}  // namespace kiv
