@@ -1,0 +1,3 @@
+'use strict';
+
+module.exports = require('./build/kiv_varn_parser_bridge.node');

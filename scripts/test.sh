@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the native tests and the tests of the built module.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/build.sh release
+if [[ -f scripts/fetch_corpus.js ]]; then node scripts/fetch_corpus.js; fi
+build/release/native_tests --gtest_brief=1
+find tests/module -name '*.test.js' -print0 | sort -z | xargs -0 -r node --test
