@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/build.sh release
-if [[ -f scripts/fetch_corpus.js ]]; then node scripts/fetch_corpus.js; fi
+node scripts/fetch_corpus.js
 build/release/native_tests --gtest_brief=1
 find tests/module -name '*.test.js' -print0 | sort -z | xargs -0 -r node --test
