@@ -10,6 +10,7 @@
 namespace kiv {
 
 inline constexpr char32_t max_code_point = 0x10FFFF;
+inline constexpr char32_t max_code_unit = 0xFFFF;  // Of UTF-16.
 inline constexpr size_t max_utf8_width = 4;
 
 constexpr bool is_ascii(char32_t code_point) { return code_point < 0x80; }
@@ -20,6 +21,10 @@ constexpr bool is_low_surrogate(char32_t code_point) { return code_point >= 0xDC
 constexpr char32_t combine_surrogates(char32_t high, char32_t low) {
   return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
 }
+
+// The halves of a code point above `max_code_unit`.
+constexpr char32_t high_surrogate_of(char32_t code_point) { return 0xD800 + ((code_point - 0x10000) >> 10); }
+constexpr char32_t low_surrogate_of(char32_t code_point) { return 0xDC00 + (code_point & 0x3FF); }
 
 struct Utf8Char {
   char32_t code_point;
