@@ -7,5 +7,7 @@ cd "$(dirname "$0")/.."
 preset=$1
 shift
 scripts/install.sh build test
-[[ build/$preset/build.ninja -nt CMakePresets.json ]] || cmake --preset "$preset" --log-level=WARNING
+if [[ -n ${CI:-} || CMakePresets.json -nt build/$preset/build.ninja ]]; then
+  cmake --preset "$preset" --log-level=WARNING ${CI:+-DCMAKE_COMPILE_WARNING_AS_ERROR=ON}
+fi
 cmake --build "build/$preset" --target "${@:-all}"

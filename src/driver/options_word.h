@@ -1,0 +1,22 @@
+// The options of `parseSync` travel as one integer. Bit 0 says that options are present; each field above it holds 0
+// for its default, or one more than the index of the chosen value.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "parser/parse.h"
+
+namespace kiv {
+
+enum class CommentMode : uint8_t { All, None };
+
+struct ParseOptions {
+  ParserOptions parser;
+  bool semantic = false;
+};
+
+// Nothing when the word is invalid. The word 0 stands for all defaults.
+std::optional<ParseOptions> decode_options_word(uint32_t word);
+
+}  // namespace kiv

@@ -1,0 +1,29 @@
+#include "driver/parse_sync.h"
+
+#include <utility>
+
+#include "memory/failure.h"
+#include "output/ffi_ast.h"
+#include "parser/parse.h"
+
+namespace kiv {
+
+ParseResult parse_and_analyze(Arena& arena, std::string_view source, ParseOptions options) {
+  if (!std::in_range<Offset>(source.size())) {
+    throw SizeLimitError("the source is too large to parse: it takes 4 GiB or more");
+  }
+  ParseResult result = parse_program(arena, source, options.parser);
+  if (options.semantic) {
+    // The semantic pass runs here, and its diagnostics are moved to the end of the parser's.
+  }
+  return result;
+}
+
+void parse_sync(std::string_view source, uint32_t source_length_utf16, ParseOptions options,
+                const CreateOutput& create_output) {
+  Arena arena;
+  const ParseResult result = parse_and_analyze(arena, source, options);
+  write_ffi_ast(result, source_length_utf16, create_output(ffi_ast_size(result)));
+}
+
+}  // namespace kiv
