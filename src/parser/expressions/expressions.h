@@ -1,0 +1,56 @@
+// Expressions, by precedence climbing: read an operand, then take operators for as long as they bind tightly enough.
+#pragma once
+
+#include "parser/parser.h"
+
+namespace kiv {
+
+// The lowest binding power that a caller still accepts after an operand.
+using Precedence = uint32_t;
+
+namespace precedence {
+inline constexpr Precedence comma = binding_power(TokenKind::Comma);
+inline constexpr Precedence assignment = binding_power(TokenKind::Assign);
+inline constexpr Precedence relational = binding_power(TokenKind::In);
+inline constexpr Precedence additive = binding_power(TokenKind::Plus);
+inline constexpr Precedence unary = binding_power(TokenKind::Bang);
+inline constexpr Precedence call = binding_power(TokenKind::LeftParen);
+inline constexpr Precedence primary = binding_power(TokenKind::Dot) + 1;
+}  // namespace precedence
+
+Parsed parse_expression_at(Parser& p, Precedence min_precedence);
+
+inline Parsed parse_expression(Parser& p) { return parse_expression_at(p, precedence::comma); }
+inline Parsed parse_assignment_expression(Parser& p) { return parse_expression_at(p, precedence::assignment); }
+
+// An assignment expression in a context of its own.
+inline Parsed parse_assignment_expression_in(Parser& p, ParserContext context) {
+  const ContextScope scope(p, context);
+  return parse_assignment_expression(p);
+}
+
+// The value after `=`. It is ordinary code, even when it stands in the parameters of a type.
+inline Parsed parse_assigned_value(Parser& p) {
+  return parse_assignment_expression_in(p, p.context.without(ContextFlag::SignatureParameter));
+}
+
+// An operand without its member accesses and calls.
+Parsed parse_unary_expression(Parser& p, Precedence min_precedence);
+
+// Reads the rest of the expression that begins with `operand`: its member accesses and calls, then operators.
+Parsed continue_expression(Parser& p, NodeId operand, Precedence min_precedence);
+
+// What may follow `new`, `extends` and `@`: an operand with no prefix operator, and no arrow function.
+Parsed parse_left_hand_side_head(Parser& p);
+
+// An element of an array or a parenthesized list, or the value of a property, any of which may become a pattern.
+Parsed parse_pattern_operand(Parser& p);
+Parsed parse_cover_element(Parser& p);
+
+// At the first comma.
+Parsed parse_sequence_expression(Parser& p, NodeId first);
+
+// Whether the current token is an operator that could have continued a simpler operand than `left`.
+bool binds_tighter_than(const Parser& p, NodeId left);
+
+}  // namespace kiv

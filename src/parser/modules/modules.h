@@ -1,0 +1,16 @@
+// Import and export statements.
+#pragma once
+
+#include "parser/parser.h"
+
+namespace kiv {
+
+// At `import`: a declaration, or an expression statement that begins with `import(` or `import.`.
+Parsed parse_import_statement(Parser& p);
+
+Parsed parse_export(Parser& p);
+
+// After `export` or `export default`, with the decorators that stood before `export`.
+Parsed parse_export_with_decorators(Parser& p, Offset start, bool is_default, NodeRun earlier_decorators);
+
+}  // namespace kiv

@@ -1,0 +1,46 @@
+// TypeScript's types, as the rest of the grammar meets them.
+#pragma once
+
+#include "parser/parser.h"
+
+namespace kiv {
+
+// Any type. Conditional types are allowed in it, whatever the context.
+Parsed parse_annotation_type(Parser& p);
+
+// At `:`. Both give a TsTypeAnnotation; a return type may be a type predicate.
+Parsed parse_type_annotation(Parser& p);
+Parsed parse_return_type_annotation(Parser& p);
+
+inline MaybeParsed parse_optional_type_annotation(Parser& p) {
+  if (!p.typescript || !at(p, TokenKind::Colon)) return absent;
+  return parse_type_annotation(p);
+}
+
+inline MaybeParsed parse_optional_return_type(Parser& p) {
+  if (!p.typescript || !at(p, TokenKind::Colon)) return absent;
+  return parse_return_type_annotation(p);
+}
+
+// At `<` or `<<`: the type parameters of a function, a method or a class.
+Parsed parse_type_parameters(Parser& p);
+
+inline MaybeParsed parse_optional_type_parameters(Parser& p) {
+  if (!at_opening_angle(p)) return absent;
+  return parse_type_parameters(p);
+}
+
+// At `<` or `<<` after a name that can only be followed by type arguments, such as that of a superclass or a JSX tag.
+Parsed parse_type_arguments_after_name(Parser& p);
+
+// At `<` or `<<` after an expression. Absent, with nothing consumed, when the token is an operator.
+MaybeParsed try_expression_type_arguments(Parser& p);
+
+// At `[`. Nothing is consumed.
+bool is_index_signature_start(Parser& p);
+Parsed parse_index_signature(Parser& p, Offset start, bool readonly, bool is_static);
+
+// The expression of a computed key while the lookahead for a function type runs.
+Parsed parse_assignment_expression_scoped(Parser& p);
+
+}  // namespace kiv
