@@ -217,7 +217,7 @@ enum class TokenKind : uint32_t {
 
 }  // namespace token_class
 
-using TokenKind = token_class::TokenKind;
+using token_class::TokenKind;
 
 struct TokenSpelling {
   TokenKind kind;

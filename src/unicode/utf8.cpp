@@ -14,9 +14,8 @@ constexpr uint32_t continuation_tag = 0b1000'0000;
 constexpr char32_t smallest_code_point[] = {0, 0, 0x80, 0x800, 0x10000};
 constexpr uint32_t lead_tag[] = {0, 0, 0b1100'0000, 0b1110'0000, 0b1111'0000};
 
-}  // namespace
-
-std::optional<Utf8Char> decode_utf8_char(std::string_view text, size_t at) {
+// Like decode_utf8_char, but lets surrogates pass.
+std::optional<Utf8Char> decode_wtf8_char(std::string_view text, size_t at) {
   const auto lead = static_cast<uint8_t>(text[at]);
   if (is_ascii(lead)) return Utf8Char{lead, 1};
 
@@ -29,10 +28,22 @@ std::optional<Utf8Char> decode_utf8_char(std::string_view text, size_t at) {
     if ((byte & ~payload_mask) != continuation_tag) return std::nullopt;
     code_point = code_point << payload_bits | (byte & payload_mask);
   }
-  if (code_point < smallest_code_point[width] || code_point > max_code_point || is_surrogate(code_point)) {
-    return std::nullopt;
-  }
+  if (code_point < smallest_code_point[width] || code_point > max_code_point) return std::nullopt;
   return Utf8Char{code_point, width};
+}
+
+}  // namespace
+
+std::optional<Utf8Char> decode_utf8_char(std::string_view text, size_t at) {
+  const auto character = decode_wtf8_char(text, at);
+  return character && is_surrogate(character->code_point) ? std::nullopt : character;
+}
+
+std::optional<char32_t> high_surrogate_at_end(std::string_view text) {
+  if (text.size() < surrogate_width) return std::nullopt;
+  const auto last = decode_wtf8_char(text, text.size() - surrogate_width);
+  if (!last || !is_high_surrogate(last->code_point)) return std::nullopt;
+  return last->code_point;
 }
 
 char* encode_utf8(char32_t code_point, char* out) {

@@ -38,6 +38,11 @@ std::optional<Utf8Char> decode_utf8_char(std::string_view text, size_t at);
 // Writes up to `max_utf8_width` bytes and returns their end. A surrogate gets three bytes like its neighbours (WTF-8).
 char* encode_utf8(char32_t code_point, char* out);
 
+inline constexpr size_t surrogate_width = 3;
+
+// The high surrogate whose three bytes end the text, if they do.
+std::optional<char32_t> high_surrogate_at_end(std::string_view text);
+
 inline void append_utf8(std::string& text, char32_t code_point) {
   char bytes[max_utf8_width];
   text.append(bytes, encode_utf8(code_point, bytes));

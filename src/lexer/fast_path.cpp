@@ -1,0 +1,177 @@
+// The common tokens, at a few dozen instructions each. A token's first byte picks a small scanner from a table; the
+// scanner either finishes the token without calling anything, or hands over to a general one with a tail call.
+//
+// Every scanner here starts at or below `Lexer::fast_path_end`, so it may read a block and one more byte unchecked.
+// Whitespace and comments are each skipped whole before the next dispatch, which keeps the chain of calls short even in
+// a build without tail calls.
+#include <array>
+#include <cstdint>
+
+#include "lexer/keywords.h"
+#include "lexer/punctuators.h"
+#include "lexer/scanners.h"
+
+namespace kiv {
+namespace {
+
+template <typename T>
+class ByteTable {
+ public:
+  template <typename Function>
+  constexpr explicit ByteTable(Function entry_for) {
+    for (size_t byte = 0; byte < entries_.size(); ++byte) entries_[byte] = entry_for(static_cast<char>(byte));
+  }
+
+  T operator[](char byte) const { return entries_[static_cast<uint8_t>(byte)]; }
+
+ private:
+  std::array<T, 256> entries_{};
+};
+
+constexpr ByteTable<bool> may_continue_word([](char byte) {
+  return is_ascii_identifier_part(byte) || byte == '\\' || is_non_ascii(byte);
+});
+
+// Picks the scanner for the byte at `start`, wherever in the source that is.
+Scanner dispatch;
+
+// No keyword is this long or holds anything but letters.
+[[gnu::noinline]] LexerError scan_mixed_word(Lexer& lexer, Token& token, size_t start, TokenFlags flags) {
+  const size_t end = skip_ascii_identifier_parts(lexer.source, start);
+  if (end == lexer.source.size() || may_continue_word[lexer.source[end]]) {
+    return scan_identifier(lexer, token, start, flags);
+  }
+  return emit(lexer, token, TokenKind::Identifier, flags, start, end);
+}
+
+// Most words are a few letters and nothing else, and testing a block for letters alone takes a third of the work.
+LexerError scan_identifier_fast(Lexer& lexer, Token& token, size_t start, TokenFlags flags) {
+  const char* const word = &lexer.source[start];
+  const size_t length = ByteBlock(word).is_letter().first_miss();
+  if (may_continue_word[word[length]]) [[unlikely]]
+    return scan_mixed_word(lexer, token, start, flags);
+  return emit(lexer, token, keyword_table.lookup(word, length), flags, start, start + length);
+}
+
+LexerError scan_integer_fast(Lexer& lexer, Token& token, size_t start, TokenFlags flags) {
+  const char* const digits = &lexer.source[start];
+  const size_t length = digits[0] == '0' ? 1 : ByteBlock(digits).is_digit().first_miss();
+  if (may_continue_word[digits[length]] || digits[length] == '.') return scan_number(lexer, token, start, flags);
+  return emit(lexer, token, TokenKind::Decimal, flags, start, start + length);
+}
+
+template <char quote>
+LexerError scan_string_fast(Lexer& lexer, Token& token, size_t start, TokenFlags flags) {
+  const size_t stop = find_string_stop<quote>(lexer.source, start + 1);
+  if (stop == lexer.source.size() || lexer.source[stop] != quote) [[unlikely]]
+    return scan_string(lexer, token, start, flags);
+  return emit(lexer, token, TokenKind::String, flags, start, stop + 1);
+}
+
+template <char first>
+LexerError scan_punctuator(Lexer& lexer, Token& token, size_t start, TokenFlags flags) {
+  const auto [kind, length] = longest_punctuator(first, &lexer.source[start + 1]);
+  return emit(lexer, token, kind, flags, start, start + length);
+}
+
+LexerError scan_dot(Lexer& lexer, Token& token, size_t start, TokenFlags flags) {
+  if (is_digit(lexer.source[start + 1])) return scan_number(lexer, token, start, flags);
+  return scan_punctuator<'.'>(lexer, token, start, flags);
+}
+
+// `<!` may open an HTML-like comment.
+LexerError scan_less(Lexer& lexer, Token& token, size_t start, TokenFlags flags) {
+  if (lexer.source[start + 1] == '!') return resume_full_step(lexer, token, start, flags);
+  return scan_punctuator<'<'>(lexer, token, start, flags);
+}
+
+// So may `-->`.
+LexerError scan_minus(Lexer& lexer, Token& token, size_t start, TokenFlags flags) {
+  if (lexer.source[start + 1] == '-' && lexer.source[start + 2] == '>') {
+    return resume_full_step(lexer, token, start, flags);
+  }
+  return scan_punctuator<'-'>(lexer, token, start, flags);
+}
+
+[[gnu::noinline]] LexerError scan_after_comments(Lexer& lexer, Token& token, size_t start, TokenFlags flags) {
+  Cursor cursor{lexer.source, start, flags};
+  if (const LexerError error = skip_trivia(lexer, token.kind, cursor); failed(error)) {
+    return fail(lexer, error, cursor.at);
+  }
+  return dispatch(lexer, token, cursor.at, cursor.flags);
+}
+
+LexerError scan_slash(Lexer& lexer, Token& token, size_t start, TokenFlags flags) {
+  const char next = lexer.source[start + 1];
+  if (next == '*' || next == '/') return scan_after_comments(lexer, token, start, flags);
+  return scan_punctuator<'/'>(lexer, token, start, flags);
+}
+
+LexerError scan_after_spaces(Lexer& lexer, Token& token, size_t start, TokenFlags flags) {
+  return dispatch(lexer, token, skip_any_of<' ', '\t'>(lexer.source, start + 1), flags);
+}
+
+LexerError scan_after_line_break(Lexer& lexer, Token& token, size_t start, TokenFlags /*flags*/) {
+  return dispatch(lexer, token, skip_blank_run(lexer.source, start + 1), TokenFlag::NewlineBefore);
+}
+
+constexpr ByteTable<Scanner*> scanners([](char first) -> Scanner* {
+  if (is_letter(first)) return scan_identifier_fast;
+  if (is_digit(first)) return scan_integer_fast;
+  switch (first) {
+    case ' ':
+    case '\t': return scan_after_spaces;
+    case '\n':
+    case '\r': return scan_after_line_break;
+    case '$':
+    case '_': return scan_mixed_word;
+    case '#': return scan_identifier;
+    case '"': return scan_string_fast<'"'>;
+    case '\'': return scan_string_fast<'\''>;
+    case '`': return scan_template;
+    case '.': return scan_dot;
+    case '<': return scan_less;
+    case '-': return scan_minus;
+    case '/': return scan_slash;
+    case '(': return scan_punctuator<'('>;
+    case ')': return scan_punctuator<')'>;
+    case '{': return scan_punctuator<'{'>;
+    case '}': return scan_punctuator<'}'>;
+    case '[': return scan_punctuator<'['>;
+    case ']': return scan_punctuator<']'>;
+    case ';': return scan_punctuator<';'>;
+    case ',': return scan_punctuator<','>;
+    case ':': return scan_punctuator<':'>;
+    case '@': return scan_punctuator<'@'>;
+    case '~': return scan_punctuator<'~'>;
+    case '%': return scan_punctuator<'%'>;
+    case '^': return scan_punctuator<'^'>;
+    case '+': return scan_punctuator<'+'>;
+    case '*': return scan_punctuator<'*'>;
+    case '&': return scan_punctuator<'&'>;
+    case '|': return scan_punctuator<'|'>;
+    case '!': return scan_punctuator<'!'>;
+    case '=': return scan_punctuator<'='>;
+    case '>': return scan_punctuator<'>'>;
+    case '?': return scan_punctuator<'?'>;
+    default: return resume_full_step;
+  }
+});
+
+LexerError dispatch(Lexer& lexer, Token& token, size_t start, TokenFlags flags) {
+  if (start >= lexer.fast_path_end) [[unlikely]]
+    return resume_full_step(lexer, token, start, flags);
+  return scanners[lexer.source[start]](lexer, token, start, flags);
+}
+
+}  // namespace
+
+LexerError next_token_fast(Lexer& lexer, Token& token) {
+  size_t start = lexer.position;
+  if (start >= lexer.fast_path_end) [[unlikely]]
+    return next_token(lexer, token);
+  if (lexer.source[start] == ' ') ++start;
+  return scanners[lexer.source[start]](lexer, token, start, {});
+}
+
+}  // namespace kiv
