@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing: the Debian packages of the named groups, then the npm packages.
-# Usage: scripts/install.sh [build|test|sanitize|lint]...
+# Usage: scripts/install.sh [build|test|sanitize|profile|lint]...
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,6 +8,7 @@ declare -A groups=(
   [build]='g++ cmake ninja-build libboost1.81-dev libfmt-dev libmimalloc-dev'
   [test]='libgtest-dev libgmock-dev'
   [sanitize]='clang-14 libclang-rt-14-dev lld-14 llvm-14'
+  [profile]='valgrind'
   [lint]='clang-format-14 clang-tidy-14 g++-mingw-w64-i686-posix'
 )
 
