@@ -26,7 +26,7 @@ install_debian_packages() {
 }
 
 packages=()
-for group in "$@"; do read -ra names <<<"${groups[$group]}" && packages+=("${names[@]}"); done
+for group in "$@"; do packages+=(${groups[$group]}); done
 
 if command -v apt-get >/dev/null; then
   install_debian_packages "${packages[@]}"
@@ -34,5 +34,9 @@ else
   echo "This is not Debian. If the build fails, install your system's equivalents of: ${packages[*]}"
 fi
 
-# npm writes this file last, so it is newer than the lock file exactly when the packages are up to date.
-if [[ package-lock.json -nt node_modules/.package-lock.json ]]; then npm ci; fi
+if [[ ! -f package-lock.json ]]; then
+  # An unpacked or installed copy of the package, which needs only what it builds with.
+  node --eval "require('node-api-headers')" 2>/dev/null || npm install --omit=dev --no-package-lock
+elif [[ package-lock.json -nt node_modules/.package-lock.json ]]; then
+  npm ci --include=dev
+fi

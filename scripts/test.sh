@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 scripts/build.sh release
 node scripts/fetch_corpus.js
 build/release/native_tests --gtest_brief=1
-find tests/module -name '*.test.js' -print0 | sort -z | xargs -0 -r node --test
+scripts/test_module.sh

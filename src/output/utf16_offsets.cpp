@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "unicode/utf8.h"
+
 namespace kiv {
 namespace {
 
 using Entry = Utf16OffsetTable::Entry;
 
 constexpr size_t chunk_size = 64;
-constexpr uint8_t max_ascii = 0x7F;
 
 // How many entries a cursor steps over before it resorts to a binary search.
 constexpr uint32_t max_probes = 8;
@@ -61,7 +62,7 @@ Utf16OffsetTable::Utf16OffsetTable(std::string_view source, uint32_t utf16_lengt
     while (source.size() - at >= chunk_size && is_ascii_chunk(source.data() + at)) at += chunk_size;
     for (const size_t chunk_end = std::min(at + chunk_size, source.size()); at < chunk_end;) {
       const auto byte = static_cast<uint8_t>(source[at]);
-      at += byte <= max_ascii ? 1 : add_character(at, byte);
+      at += is_ascii(byte) ? 1 : add_character(at, byte);
     }
   }
 }

@@ -26,5 +26,16 @@ TEST(Arena, BlocksAreAlignedAndDoNotOverlap) {
   }
 }
 
+#ifdef KIV_ADDRESS_SANITIZER
+TEST(Arena, PoisonsTheSpaceAroundABlock) {
+  Arena arena;
+  arena.allocate<char>(8);
+  char* const block = arena.allocate<char>(8);
+  EXPECT_EQ(__asan_region_is_poisoned(block, 8), nullptr);
+  EXPECT_TRUE(__asan_address_is_poisoned(block - 1));
+  EXPECT_TRUE(__asan_address_is_poisoned(block + 8));
+}
+#endif
+
 }  // namespace
 }  // namespace kiv

@@ -1,0 +1,25 @@
+'use strict';
+
+// Each scenario runs in a process of its own, so that it decides which threads load the module and a crash at exit
+// shows as a failure.
+
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const path = require('node:path');
+const { test } = require('node:test');
+
+function runScenario(name) {
+  const script = path.join(__dirname, 'scenarios', name);
+  return JSON.parse(execFileSync(process.execPath, ['--expose-gc', script], { encoding: 'utf8' }));
+}
+
+test('workers that come and go, eight at a time, all give the bytes that one alone does', () => {
+  const { alone, together } = runScenario('workers.js');
+  assert.deepEqual(together, Array(24).fill(alone));
+});
+
+test('resident memory stays flat over 100,000 calls', () => {
+  const { calls, growth } = runScenario('many_calls.js');
+  assert.ok(calls >= 100_000);
+  assert.ok(growth < 4 * 2 ** 20, `it grew by ${growth} bytes`);
+});
