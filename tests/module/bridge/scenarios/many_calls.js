@@ -7,9 +7,8 @@ const { parseSync } = require('../../../..');
 const samples = require('./samples');
 
 const INVALID_OPTIONS = 2;
+const CALLS_PER_ROUND = samples.length + 1;
 const ROUNDS_BETWEEN_COLLECTIONS = 200;
-
-let calls = 0;
 
 function callRound() {
   for (const sample of samples) parseSync(...sample);
@@ -18,12 +17,11 @@ function callRound() {
   } catch (error) {
     if (error.code !== 'InvalidArg') throw error;
   }
-  calls += samples.length + 1;
 }
 
 // The returned Buffers are Node's to free, so it gets the chance to do so often.
 async function residentMemoryAfter(callCount) {
-  for (calls = 0; calls < callCount; ) {
+  for (let calls = 0; calls < callCount; calls += CALLS_PER_ROUND * ROUNDS_BETWEEN_COLLECTIONS) {
     for (let round = 0; round < ROUNDS_BETWEEN_COLLECTIONS; round++) callRound();
     gc();
     await setImmediate();
@@ -34,7 +32,7 @@ async function residentMemoryAfter(callCount) {
 async function main() {
   const warm = await residentMemoryAfter(30_000);
   const growth = (await residentMemoryAfter(100_000)) - warm;
-  console.log(JSON.stringify({ calls, growth }));
+  console.log(JSON.stringify({ growth }));
 }
 
 main();
