@@ -13,6 +13,9 @@ Parsed parse_ts_declaration(Parser& p);
 // At `enum`.
 Parsed parse_enum_declaration(Parser& p, Offset start, bool is_const, bool declare);
 
+// At `interface`.
+Parsed parse_interface_declaration(Parser& p, Offset start, bool declare);
+
 // After `implements`.
 Result<NodeRun> parse_class_implements(Parser& p);
 
