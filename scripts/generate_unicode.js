@@ -1,4 +1,4 @@
-// Writes the Unicode tables under src/ from the npm package of one Unicode version. The results are committed, so this
+// Writes the Unicode tables under src/ from the npm packages of one Unicode version. The results are committed, so this
 // runs only when that version changes. Usage: node scripts/generate_unicode.js
 'use strict';
 
@@ -70,9 +70,38 @@ async function identifierTables() {
   };
 }
 
+// The names that `\p{...}` accepts in a regular expression, each table sorted for a binary search.
+async function propertyNames() {
+  const { default: properties } = await import('unicode-canonical-property-names-ecmascript');
+  const { default: propertyAliases } = await import('unicode-property-aliases-ecmascript');
+  const { default: valueAliases } = await import('unicode-property-value-aliases-ecmascript');
+
+  const valuesOf = (property) => [...valueAliases.get(property)].flat();
+  const isBinary = (name) => !valueAliases.has(propertyAliases.get(name) ?? name);
+  // Unicode has the alias WSpace for White_Space, but the table of ECMAScript 2025 lacks it.
+  const binaryNames = [...properties, ...propertyAliases.keys()].filter((name) => isBinary(name) && name !== 'WSpace');
+  // None of the three packages lists the properties of strings.
+  const stringNames = [
+    'Basic_Emoji', 'Emoji_Keycap_Sequence', 'RGI_Emoji', 'RGI_Emoji_Flag_Sequence', 'RGI_Emoji_Modifier_Sequence',
+    'RGI_Emoji_Tag_Sequence', 'RGI_Emoji_ZWJ_Sequence',
+  ];
+
+  const table = (name, names) => array('std::string_view', name, [...new Set(names)].sort().map((each) => `"${each}"`));
+  return {
+    includes: ['string_view'],
+    declarations: [
+      table('GENERAL_CATEGORY_VALUE_NAMES', valuesOf('General_Category')),
+      table('BINARY_PROPERTY_NAMES', binaryNames),
+      table('STRING_PROPERTY_NAMES', stringNames),
+      table('SCRIPT_VALUE_NAMES', valuesOf('Script')),
+    ],
+  };
+}
+
 // Each generated header, and the function that gives its includes and declarations.
 const OUTPUTS = {
   'src/unicode/identifier_tables.h': identifierTables,
+  'src/unicode/property_names.h': propertyNames,
 };
 
 async function main() {

@@ -7,7 +7,8 @@
 namespace kiv::regex {
 
 // `pattern` is the text between the slashes, as written, and `flags` the text after them. Neither need be valid UTF-8.
-// Takes time in proportion to the pattern's length and a bounded amount of stack.
+// Takes time in proportion to the pattern's length and a bounded amount of stack: a pattern whose groups and classes
+// nest deeper than `max_nesting_depth` is invalid.
 [[nodiscard]] bool is_valid_literal(std::string_view pattern, std::string_view flags);
 
 }  // namespace kiv::regex
