@@ -78,7 +78,7 @@ async function propertyNames() {
 
   const valuesOf = (property) => [...valueAliases.get(property)].flat();
   const isBinary = (name) => !valueAliases.has(propertyAliases.get(name) ?? name);
-  // Unicode has the alias WSpace for White_Space, but the table of ECMAScript 2025 lacks it.
+  // Of the two aliases that the packages give White_Space, patterns may use only `space`.
   const binaryNames = [...properties, ...propertyAliases.keys()].filter((name) => isBinary(name) && name !== 'WSpace');
   // None of the three packages lists the properties of strings.
   const stringNames = [

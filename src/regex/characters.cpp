@@ -3,12 +3,14 @@
 #include <cstdint>
 
 #include "regex/grammar.h"
-#include "unicode/characters.h"
+#include "unicode/ascii.h"
 
 namespace kiv::regex {
 namespace {
 
 constexpr std::string_view syntax_characters = "^$\\.*+?()[]{}|";
+
+constexpr bool is_line_terminator(char32_t c) { return c == '\n' || c == '\r' || c == U'\u2028' || c == U'\u2029'; }
 
 // Empty when there are no digits or their value overflows.
 std::optional<char32_t> hex_value(std::string_view digits) {
@@ -51,7 +53,7 @@ std::optional<char32_t> parse_source_character(Cursor& cursor) {
 }
 
 bool at_literal_backslash(const RegexParseState& p) {
-  return !p.options.unicode && p.cursor.at("\\c") && !is_ascii_letter(p.cursor.peek(2));
+  return !p.options.unicode && p.cursor.at("\\c") && !is_letter(p.cursor.peek(2));
 }
 
 // \u{1F600}   \uD83D\uDE00   \u0041
@@ -85,10 +87,10 @@ std::optional<char32_t> parse_regex_escape(RegexParseState& p) {
     case 't': return '\t';
     case 'v': return '\v';
     case 'c':
-      if (!is_ascii_letter(cursor.peek())) return std::nullopt;
+      if (!is_letter(cursor.peek())) return std::nullopt;
       return control_character(cursor.take());
     case '0':
-      if (is_decimal_digit(cursor.peek())) return std::nullopt;
+      if (is_digit(cursor.peek())) return std::nullopt;
       return '\0';
     // Under Annex B, `\u` and `\x` without their digits are the letters themselves.
     case 'u': return unicode ? parse_regex_unicode_escape(cursor) : parse_code_unit(cursor).value_or('u');

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "regex/grammar.h"
-#include "unicode/characters.h"
+#include "unicode/ascii.h"
 #include "unicode/property_names.h"
 
 namespace kiv::regex {
@@ -22,7 +22,7 @@ bool find_property_name(PropertyNameTable table, std::string_view name) {
 }
 
 std::string_view scan_property_name(Cursor& cursor) {
-  return cursor.take_while([](char c) { return is_ascii_letter(c) || is_decimal_digit(c) || c == '_'; });
+  return cursor.take_while([](char c) { return is_letter(c) || is_digit(c) || c == '_'; });
 }
 
 // Empty for a property that takes no value.

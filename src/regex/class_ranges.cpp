@@ -1,6 +1,6 @@
 // The contents of a class without the v flag: characters, class escapes and ranges.
 #include "regex/grammar.h"
-#include "unicode/characters.h"
+#include "unicode/ascii.h"
 
 namespace kiv::regex {
 namespace {
@@ -20,7 +20,7 @@ std::optional<char32_t> parse_class_character(RegexParseState& p) {
   if (cursor.eat("\\-")) return '-';
 
   // Inside a class, Annex B has more control letters.
-  if (!p.options.unicode && cursor.at("\\c") && (is_decimal_digit(cursor.peek(2)) || cursor.peek(2) == '_')) {
+  if (!p.options.unicode && cursor.at("\\c") && (is_digit(cursor.peek(2)) || cursor.peek(2) == '_')) {
     cursor.skip(2);
     return control_character(cursor.take());
   }

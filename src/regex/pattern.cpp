@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "regex/grammar.h"
-#include "unicode/characters.h"
+#include "unicode/ascii.h"
 
 namespace kiv::regex {
 namespace {
@@ -20,7 +20,7 @@ std::strong_ordering compare_decimal_strings(std::string_view a, std::string_vie
   return a.size() == b.size() ? a <=> b : a.size() <=> b.size();
 }
 
-std::string_view parse_decimal_digits(Cursor& cursor) { return cursor.take_while(is_decimal_digit); }
+std::string_view parse_decimal_digits(Cursor& cursor) { return cursor.take_while(is_digit); }
 
 // *   +   ?   {n}   {n,}   {n,m}
 // Reads nothing when there is none.
@@ -59,7 +59,7 @@ bool parse_atom_escape(RegexParseState& p) {
   if (at_literal_backslash(p)) return p.cursor.eat('\\');
 
   p.cursor.skip();
-  if (is_decimal_digit(p.cursor.peek()) && !p.cursor.at('0')) {
+  if (is_digit(p.cursor.peek()) && !p.cursor.at('0')) {
     parse_backreference(p);
     return true;
   }
