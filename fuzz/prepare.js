@@ -11,6 +11,7 @@ const { packOptions } = require('../tests/support/options');
 const { SEEDS, MAX_SOURCE_SIZE, writeSeed } = require('./seeds');
 
 const ROOT = path.join(__dirname, '..');
+const RECORDER = path.join(__dirname, 'record_calls.js');
 const CORPUS_STRIDE = 16 * MAX_SOURCE_SIZE;
 
 // What the list of tokens doesn't spell out.
@@ -41,7 +42,7 @@ function seed(bytes, options) {
 function seedFromTestTables() {
   const hasTables = (file) => /\b(accepts|prints|spans|diagnoses)\(/.test(fs.readFileSync(file, 'utf8'));
   const files = filesUnder(path.join(ROOT, 'tests/module'), /\.test\.js$/).filter(hasTables);
-  if (files.length > 0) spawnSync(process.execPath, ['--require', require.resolve('./record_calls'), '--test', ...files]);
+  for (const file of files) spawnSync(process.execPath, ['--require', RECORDER, file], { stdio: 'ignore' });
 }
 
 function seedFromTest262() {

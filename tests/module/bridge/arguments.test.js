@@ -31,8 +31,8 @@ test('a wrong or missing argument throws the status of its conversion', () => {
 test('an options word is valid exactly when each of its fields is', () => {
   for (let word = 1; word < 2 ** 13; word++) {
     const field = (shift, width) => (word >> shift) % 2 ** width;
-    const valid = field(0, 1) === 1 && field(1, 3) <= 4 && field(4, 3) <= 5 && [7, 9, 11].every((at) => field(at, 2) < 3);
-    if (valid) parseSync(EMPTY, 0, word);
+    const switchesValid = [7, 9, 11].every((shift) => field(shift, 2) <= 2);
+    if (field(0, 1) === 1 && field(1, 3) <= 4 && field(4, 3) <= 5 && switchesValid) parseSync(EMPTY, 0, word);
     else assert.throws(() => parseSync(EMPTY, 0, word), INVALID_OPTIONS, `word ${word}`);
   }
   for (let bit = 13; bit < 32; bit++) assert.throws(() => parseSync(EMPTY, 0, 2 ** bit + 1), INVALID_OPTIONS);
@@ -61,7 +61,9 @@ test('the UTF-16 length only says whether spans need converting', () => {
     const { program, firstNonAscii } = readTree(parseSync(source, length, 0), source);
     return { end: program.end, firstNonAscii };
   };
-  for (const length of [9, 0, 13, 2 ** 32 - 1, -1, NaN]) assert.deepEqual(summary(length), { end: 9, firstNonAscii: 5 });
+  for (const length of [9, 0, 13, 2 ** 32 - 1, -1, NaN]) {
+    assert.deepEqual(summary(length), { end: 9, firstNonAscii: 5 });
+  }
   assert.deepEqual(summary(12), { end: 12, firstNonAscii: 12 });
 });
 

@@ -8,8 +8,8 @@ const bridge = require('../../..');
 const BINARY = require.resolve('../../../build/kiv_varn_parser_bridge.node');
 
 function dynamicSymbols(filter) {
-  const listing = execFileSync('nm', ['--dynamic', '--demangle', '--just-symbols', filter, BINARY], { encoding: 'utf8' });
-  return listing.trim().split('\n');
+  const listing = execFileSync('nm', ['--dynamic', '--demangle', '--just-symbols', filter, BINARY]);
+  return listing.toString().trim().split('\n');
 }
 
 test('the module has three functions and three enumerations', () => {
