@@ -52,7 +52,7 @@ inline size_t skip_ascii_identifier_parts(std::string_view source, size_t from) 
 
 // The first byte that is not plain content of a string: its closing quote, a backslash or a line break.
 template <char quote>
-size_t find_string_stop(std::string_view source, size_t from) {
+[[gnu::always_inline]] inline size_t find_string_stop(std::string_view source, size_t from) {
   return find_any_of<quote, '\\', '\n', '\r'>(source, from);
 }
 

@@ -35,9 +35,10 @@ constexpr ByteTable<bool> may_continue_word([](char byte) {
 // Picks the scanner for the byte at `start`, wherever in the source that is.
 Scanner dispatch;
 
-// No keyword is this long or holds anything but letters.
-[[gnu::noinline]] LexerError scan_mixed_word(Lexer& lexer, Token& token, size_t start, TokenFlags flags) {
-  const size_t end = skip_ascii_identifier_parts(lexer.source, start);
+// A word that is longer than a block or holds more than letters, as no keyword does. It has been read up to `from`.
+[[gnu::noinline]] LexerError finish_mixed_word(Lexer& lexer, Token& token, size_t start, TokenFlags flags,
+                                               size_t from) {
+  const size_t end = skip_ascii_identifier_parts(lexer.source, from);
   if (end == lexer.source.size() || may_continue_word[lexer.source[end]]) {
     return scan_identifier(lexer, token, start, flags);
   }
@@ -49,8 +50,12 @@ LexerError scan_identifier_fast(Lexer& lexer, Token& token, size_t start, TokenF
   const char* const word = &lexer.source[start];
   const size_t length = ByteBlock(word).is_letter().first_miss();
   if (may_continue_word[word[length]]) [[unlikely]]
-    return scan_mixed_word(lexer, token, start, flags);
-  return emit(lexer, token, keyword_table.lookup(word, length), flags, start, start + length);
+    return finish_mixed_word(lexer, token, start, flags, start + length);
+
+  // Writing the token first frees the registers that the lookup would otherwise have to save: 5 instructions a word.
+  const LexerError no_error = emit(lexer, token, TokenKind::Identifier, flags, start, start + length);
+  if (const TokenKind* keyword = keyword_table.find(word, length)) token.kind = *keyword;
+  return no_error;
 }
 
 LexerError scan_integer_fast(Lexer& lexer, Token& token, size_t start, TokenFlags flags) {
@@ -111,20 +116,26 @@ LexerError scan_after_spaces(Lexer& lexer, Token& token, size_t start, TokenFlag
   return dispatch(lexer, token, skip_any_of<' ', '\t'>(lexer.source, start + 1), flags);
 }
 
-LexerError scan_after_line_break(Lexer& lexer, Token& token, size_t start, TokenFlags /*flags*/) {
-  return dispatch(lexer, token, skip_blank_run(lexer.source, start + 1), TokenFlag::NewlineBefore);
+[[gnu::noinline]] LexerError scan_after_blank_run(Lexer& lexer, Token& token, size_t start, TokenFlags /*flags*/) {
+  return dispatch(lexer, token, skip_blank_run(lexer.source, start), TokenFlag::NewlineBefore);
+}
+
+// Most line feeds are followed by a few spaces and then a token. Trying that first saves a third of a line's cost.
+LexerError scan_after_line_feed(Lexer& lexer, Token& token, size_t start, TokenFlags /*flags*/) {
+  start += 1 + ByteBlock(&lexer.source[start + 1]).is(' ').first_miss();
+  if (static_cast<uint8_t>(lexer.source[start]) <= ' ') [[unlikely]]
+    return scan_after_blank_run(lexer, token, start, TokenFlag::NewlineBefore);
+  return dispatch(lexer, token, start, TokenFlag::NewlineBefore);
 }
 
 constexpr ByteTable<Scanner*> scanners([](char first) -> Scanner* {
-  if (is_letter(first)) return scan_identifier_fast;
+  if (is_ascii_identifier_start(first)) return scan_identifier_fast;
   if (is_digit(first)) return scan_integer_fast;
   switch (first) {
     case ' ':
     case '\t': return scan_after_spaces;
-    case '\n':
-    case '\r': return scan_after_line_break;
-    case '$':
-    case '_': return scan_mixed_word;
+    case '\n': return scan_after_line_feed;
+    case '\r': return scan_after_blank_run;
     case '#': return scan_identifier;
     case '"': return scan_string_fast<'"'>;
     case '\'': return scan_string_fast<'\''>;
@@ -170,6 +181,7 @@ LexerError next_token_fast(Lexer& lexer, Token& token) {
   size_t start = lexer.position;
   if (start >= lexer.fast_path_end) [[unlikely]]
     return next_token(lexer, token);
+  // A branch on purpose: adding the comparison's result makes each token wait for one more load, and is 15% slower.
   if (lexer.source[start] == ' ') ++start;
   return scanners[lexer.source[start]](lexer, token, start, {});
 }

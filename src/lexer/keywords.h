@@ -27,18 +27,18 @@ class KeywordTable {
     }
   }
 
-  // A whole block must be readable at `word`, and `length` is from 1 to `block_size`.
-  constexpr TokenKind lookup(const char* word, size_t length) const {
+  // Null unless the word is a keyword. A whole block is readable at `word`, and `length` is from 1 to `block_size`.
+  const TokenKind* find(const char* word, size_t length) const {
     const uint64_t head = load_word(word) & head_masks_[length];
     const size_t slot = slot_of(head);
-    if (heads_[slot] != head) return TokenKind::Identifier;
+    if (heads_[slot] != head) return nullptr;
     const uint64_t tail = load_word(word + head_size) & tail_masks_[length];
-    return tails_[slot] == tail ? kinds_[slot] : TokenKind::Identifier;
+    return tails_[slot] == tail ? &kinds_[slot] : nullptr;
   }
 
-  // For a word that has no block around it.
-  constexpr TokenKind lookup(std::string_view word) const {
-    return word.size() <= block_size ? lookup(padded(word).data(), word.size()) : TokenKind::Identifier;
+  // For a word that may have nothing readable after it.
+  const TokenKind* find(std::string_view word) const {
+    return word.size() <= block_size ? find(padded(word).data(), word.size()) : nullptr;
   }
 
   constexpr bool is_perfect() const { return perfect_; }
@@ -83,6 +83,9 @@ inline constexpr KeywordTable keyword_table;
 static_assert(keyword_table.is_perfect(), "two keywords share a slot: search for another multiplier");
 
 // Identifier, unless the word is a keyword.
-constexpr TokenKind keyword_kind(std::string_view word) { return keyword_table.lookup(word); }
+inline TokenKind keyword_kind(std::string_view word) {
+  const TokenKind* keyword = keyword_table.find(word);
+  return keyword ? *keyword : TokenKind::Identifier;
+}
 
 }  // namespace kiv
