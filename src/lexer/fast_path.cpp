@@ -120,7 +120,7 @@ LexerError scan_after_spaces(Lexer& lexer, Token& token, size_t start, TokenFlag
   return dispatch(lexer, token, skip_blank_run(lexer.source, start), TokenFlag::NewlineBefore);
 }
 
-// Most line feeds are followed by a few spaces and then a token. Trying that first saves a third of a line's cost.
+// Most line feeds are followed by a few spaces and then a token. Trying that first halves the cost of a line break.
 LexerError scan_after_line_feed(Lexer& lexer, Token& token, size_t start, TokenFlags /*flags*/) {
   start += 1 + ByteBlock(&lexer.source[start + 1]).is(' ').first_miss();
   if (static_cast<uint8_t>(lexer.source[start]) <= ' ') [[unlikely]]
