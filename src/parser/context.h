@@ -38,6 +38,12 @@ constexpr ParserContext inside_function(ParserContext outer) {
   return outer.without(goal_flags).with(ContextFlag::NewTargetAllowed);
 }
 
+// Nor into the body of a namespace or an enum, which unlike a function doesn't decide about `new.target`.
+constexpr ParserContext inside_ts_block(ParserContext outer) {
+  const ParserContext top_level_only = goal_flags.without(ContextFlag::NewTargetAllowed);
+  return outer.without(top_level_only | ContextFlag::Await).with(ContextFlag::InTsModuleBlock);
+}
+
 constexpr ParserContext with_function_kind(ParserContext outer, bool async, bool generator) {
   return outer.with(ContextFlag::Await, async).with(ContextFlag::Yield, generator);
 }

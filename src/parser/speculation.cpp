@@ -36,4 +36,10 @@ SpeculationKey speculation_key(const Parser& p, Attempt attempt) {
   return {p.token.start, p.context, attempt, static_cast<uint8_t>(surroundings)};
 }
 
+SpeculationKey type_speculation_key(const Parser& p, Attempt attempt) {
+  SpeculationKey key = speculation_key(p, attempt);
+  key.speculating = p.speculation_depth > 0;
+  return key;
+}
+
 }  // namespace kiv

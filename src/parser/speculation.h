@@ -23,17 +23,23 @@ void rewind_to_checkpoint(Parser& p, const Checkpoint& checkpoint);
 
 // The key of an attempt that starts at the current token.
 SpeculationKey speculation_key(const Parser& p, Attempt attempt);
+// The same, told apart by whether type arguments are being tried, where a few more words are refused as types.
+SpeculationKey type_speculation_key(const Parser& p, Attempt attempt);
 
 // Runs `read`, which gives a Parsed, unless it has failed here before. When it fails, it has consumed nothing.
 template <typename Read>
-OptionalNodeId speculate(Parser& p, Attempt attempt, Read read) {
-  const SpeculationKey key = speculation_key(p, attempt);
+OptionalNodeId speculate(Parser& p, SpeculationKey key, Read read) {
   if (p.failed_speculations.contains(key)) return absent;
   const Checkpoint checkpoint = take_checkpoint(p);
   if (const Parsed node = read(); !node.failed()) return node.value();
   rewind_to_checkpoint(p, checkpoint);
   p.failed_speculations.insert(key);
   return absent;
+}
+
+template <typename Read>
+OptionalNodeId speculate(Parser& p, Attempt attempt, Read read) {
+  return speculate(p, speculation_key(p, attempt), read);
 }
 
 }  // namespace kiv

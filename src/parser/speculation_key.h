@@ -17,13 +17,16 @@ enum class Attempt : uint8_t {
   InferConstraint,
   TypeArguments,
   ExpressionTypeArguments,
+  FunctionTypeStart,
+  ComputedKey,
 };
 
 struct SpeculationKey {
   Offset position;
   ParserContext context;
   Attempt attempt;
-  uint8_t surroundings;  // The statement context and the state of the goal.
+  uint8_t surroundings : 7;  // The statement context and the state of the goal.
+  bool speculating : 1 = false;
 
   bool operator==(const SpeculationKey&) const = default;
   friend size_t hash_value(const SpeculationKey& key) { return boost::hash_value(std::bit_cast<uint64_t>(key)); }

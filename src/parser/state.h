@@ -54,6 +54,8 @@ struct Parser {
   // How many attempts to read type arguments in an expression are running inside each other.
   uint32_t speculation_depth = 0;
   bool in_function_type_lookahead = false;
+  // The `(` at which `parse_type` was entered: it passes the check of the first token on to what it encloses.
+  std::optional<Offset> leading_paren;
 };
 
 }  // namespace kiv

@@ -5,16 +5,33 @@
 
 namespace kiv {
 
+// At a word that may begin a declaration, or may be the name that begins an expression.
+Result<bool> peek_ts_declaration(Parser& p);
+
 // Nothing is consumed.
-Result<bool> is_ts_declaration_start(Parser& p);
+inline Result<bool> is_ts_declaration_start(Parser& p) {
+  if (!p.typescript) return false;
+  switch (p.token.id()) {
+    case TokenId::Abstract:
+    case TokenId::Declare:
+    case TokenId::Enum:
+    case TokenId::Global:
+    case TokenId::Interface:
+    case TokenId::Module:
+    case TokenId::Namespace:
+    case TokenId::Type: return peek_ts_declaration(p);
+    default: return false;
+  }
+}
+
 // Only where `is_ts_declaration_start` said yes.
 Parsed parse_ts_declaration(Parser& p);
 
-// At `enum`.
+// Each at its keyword; `start` may be that of a word before it.
 Parsed parse_enum_declaration(Parser& p, Offset start, bool is_const, bool declare);
-
-// At `interface`.
 Parsed parse_interface_declaration(Parser& p, Offset start, bool declare);
+Parsed parse_module_declaration(Parser& p, Offset start, ModuleKeyword keyword, bool declare);
+Parsed parse_global_declaration(Parser& p, Offset start, bool declare);
 
 // After `implements`.
 Result<NodeRun> parse_class_implements(Parser& p);

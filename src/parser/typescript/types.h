@@ -1,6 +1,7 @@
 // TypeScript's types, as the rest of the grammar meets them.
 #pragma once
 
+#include "parser/identifiers.h"
 #include "parser/parser.h"
 
 namespace kiv {
@@ -22,13 +23,16 @@ inline MaybeParsed parse_optional_return_type(Parser& p) {
   return parse_return_type_annotation(p);
 }
 
-// At `<` or `<<`: the type parameters of a function, a method or a class.
-Parsed parse_type_parameters(Parser& p);
+// At `<` or `<<`. Their names are checked in the given role.
+Parsed parse_type_parameters(Parser& p, IdentifierRole role = IdentifierRole::Binding);
 
-inline MaybeParsed parse_optional_type_parameters(Parser& p) {
+inline MaybeParsed parse_optional_type_parameters(Parser& p, IdentifierRole role = IdentifierRole::Binding) {
   if (!at_opening_angle(p)) return absent;
-  return parse_type_parameters(p);
+  return parse_type_parameters(p, role);
 }
+
+// Extends the name `left` for as long as a `.` follows.
+Parsed parse_qualified_name(Parser& p, NodeId left);
 
 // At `<` or `<<` after a name that can only be followed by type arguments, such as that of a superclass or a JSX tag.
 Parsed parse_type_arguments_after_name(Parser& p);
