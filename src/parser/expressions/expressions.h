@@ -43,9 +43,27 @@ Parsed continue_expression(Parser& p, NodeId operand, Precedence min_precedence)
 // What may follow `new`, `extends` and `@`: an operand with no prefix operator, and no arrow function.
 Parsed parse_left_hand_side_head(Parser& p);
 
+// In the parameters of a type, `await` and `yield` are names, even within an async generator.
+inline bool at_name_in_signature(const Parser& p) {
+  if (!p.context.has(ContextFlag::SignatureParameter)) return false;
+  return (at(p, TokenKind::Await) && p.context.has(ContextFlag::Await)) ||
+         (at(p, TokenKind::Yield) && p.context.has(ContextFlag::Yield));
+}
+
 // An element of an array or a parenthesized list, or the value of a property, any of which may become a pattern.
-Parsed parse_pattern_operand(Parser& p);
 Parsed parse_cover_element(Parser& p);
+
+// At `...`.
+template <auto parse_argument>
+Parsed parse_spread_element(Parser& p) {
+  const Offset start = p.token.start;
+  TRY(advance_token(p));
+  TRY_LET(argument, parse_argument(p));
+  return finish(p, start, SpreadElement{argument});
+}
+
+// After `await`.
+Parsed parse_await_expression(Parser& p, Offset start);
 
 // At the first comma.
 Parsed parse_sequence_expression(Parser& p, NodeId first);

@@ -38,4 +38,6 @@ enum class KeyOwner : uint8_t { Property, Signature };
 // Gives the expression itself for a computed key.
 Parsed parse_property_key(Parser& p, KeyOwner owner);
 
+inline constexpr Message unclosed_computed_key{"Expected ']' after computed property key"};
+
 }  // namespace kiv

@@ -9,6 +9,9 @@ Parsed parse_statement(Parser& p);
 // The body of an `if`, a loop or a `with`, where declarations are out of place.
 Parsed parse_single_statement(Parser& p);
 Parsed parse_block_statement(Parser& p);
+Parsed parse_expression_or_labeled_statement(Parser& p);
+// Ends the statement that holds an expression which the caller has read.
+Parsed finish_expression_statement(Parser& p, Offset start, NodeId expression);
 
 // Adds statements to the list up to a `}` or the end of the source.
 Status parse_block_items(Parser& p, ListBuilder& statements);

@@ -1,0 +1,234 @@
+// The climbing loop and the operators that follow an operand.
+#include <algorithm>
+#include <array>
+
+#include "parser/expressions/chains.h"
+#include "parser/expressions/operands.h"
+#include "parser/expressions/operator_codes.h"
+#include "parser/expressions/patterns.h"
+#include "parser/identifiers.h"
+#include "parser/typescript/types.h"
+
+namespace kiv {
+namespace {
+
+constexpr Message unary_before_exponent{
+    "The left-hand side of '**' cannot be an unparenthesized unary expression",
+    "Add parentheses to make precedence explicit, for example `(-x) ** y` or `-(x ** y)`."};
+constexpr Message assertion_before_exponent{"The left-hand side of '**' cannot be an unparenthesized type assertion",
+                                            "Add parentheses to make precedence explicit, for example `(<T>x) ** y`."};
+constexpr Message await_before_exponent{"The left-hand side of '**' cannot be an unparenthesized await expression",
+                                        "Add parentheses to make precedence explicit, for example `(await x) ** y`."};
+constexpr Message mixed_coalescing{"Logical expressions and nullish coalescing cannot be mixed"};
+constexpr Message unexpected_arrow{"Unexpected '=>'"};
+constexpr Message cast_changes_grouping{
+    "An unparenthesized `as` or `satisfies` expression cannot be followed by an operator that would bind differently "
+    "after type erasure",
+    "Wrap the expression in parentheses."};
+constexpr Message missing_conditional_colon{
+    "Expected ':' after conditional expression consequent",
+    "The ternary operator requires a colon (:) to separate the consequent and alternate expressions."};
+constexpr Message unexpected_operator{
+    "Unexpected token '{}' in expression",
+    "This token cannot be used here. Expected an operator, semicolon, or end of expression."};
+
+// For each kind of node, the greatest binding power of an operator that may take it as its left operand.
+constexpr auto expression_classes = [] {
+  using enum NodeKind;
+  std::array<uint8_t, node_kind_names.size()> classes{};
+  classes.fill(precedence::primary);
+  for (const NodeKind kind : {BinaryExpression, LogicalExpression, UnaryExpression, UpdateExpression, AwaitExpression,
+                              TsAsExpression, TsSatisfiesExpression, TsTypeAssertion}) {
+    classes[static_cast<uint8_t>(kind)] = precedence::unary;
+  }
+  for (const NodeKind kind :
+       {ConditionalExpression, AssignmentExpression, ArrowFunctionExpression, SequenceExpression, YieldExpression}) {
+    classes[static_cast<uint8_t>(kind)] = precedence::comma;
+  }
+  return classes;
+}();
+
+Precedence expression_class(const Parser& p, NodeId node) {
+  return expression_classes[static_cast<uint8_t>(p.ast.kind(node))];
+}
+
+// After a line break these begin the next statement.
+bool starts_new_statement(const Token& token) {
+  using enum TokenKind;
+  if (is_any(token.kind, In, Instanceof)) return token.escaped();
+  return is_any(token.kind, PlusPlus, MinusMinus, As, Satisfies, Bang);
+}
+
+// The binding power of the current token where it stands, or 0 if it is no operator there.
+Precedence operator_power(const Parser& p) {
+  if (p.token.newline_before() && starts_new_statement(p.token)) [[unlikely]]
+    return 0;
+  if (at(p, TokenKind::Bang)) [[unlikely]]
+    return p.typescript ? precedence::call : 0;
+  return binding_power(p.token.kind);
+}
+
+Offset start_of(const Parser& p, NodeId node) { return p.ast.span(node).start; }
+
+NodeId without_casts(const Ast& ast, NodeId node) {
+  while (ast.is<TsAsExpression, TsSatisfiesExpression>(node)) node = ast.get_like<TsAsExpression>(node).expression;
+  return node;
+}
+
+void check_exponent_base(Parser& p, NodeId left) {
+  const NodeId base = without_casts(p.ast, left);
+  if (p.ast.is<UnaryExpression>(base)) push_diagnostic(p, p.ast.span(base), unary_before_exponent);
+  if (p.ast.is<TsTypeAssertion>(base)) push_diagnostic(p, p.ast.span(base), assertion_before_exponent);
+  if (p.ast.is<AwaitExpression>(base)) push_diagnostic(p, p.ast.span(base), await_before_exponent);
+}
+
+Parsed parse_binary_expression(Parser& p, NodeId left) {
+  const TokenKind op = p.token.kind;
+  Precedence right_minimum = binding_power(op) + 1;
+  if (op == TokenKind::StarStar) [[unlikely]] {
+    check_exponent_base(p, left);
+    right_minimum = binding_power(op);  // It groups to the right.
+  }
+  TRY(bump_token(p));
+  TRY_LET(right, parse_expression_at(p, right_minimum));
+  return finish(p, start_of(p, left), BinaryExpression{.left = left, .right = right, .op = binary_operator(op)});
+}
+
+bool mixes_with(const Ast& ast, NodeId operand, LogicalOperator op) {
+  const auto logical = ast.get_if<LogicalExpression>(operand);
+  return logical && (logical->op == LogicalOperator::Coalesce) != (op == LogicalOperator::Coalesce);
+}
+
+Parsed parse_logical_expression(Parser& p, NodeId left) {
+  const TokenKind token = p.token.kind;
+  TRY(advance_token(p));
+  TRY_LET(right, parse_expression_at(p, binding_power(token) + 1));
+  const LogicalOperator op = logical_operator(token);
+  const Span span = span_from(p, start_of(p, left));
+  if (mixes_with(p.ast, left, op) || mixes_with(p.ast, right, op)) push_diagnostic(p, span, mixed_coalescing);
+  return p.ast.push(span, LogicalExpression{.left = left, .right = right, .op = op});
+}
+
+Parsed parse_assignment(Parser& p, NodeId left) {
+  const TokenKind op = p.token.kind;
+  TRY_LET(target,
+          op == TokenKind::Assign ? convert_to_assignment_target(p, left) : check_simple_assignment_target(p, left));
+  TRY(advance_token(p));
+  TRY_LET(value, parse_assigned_value(p));
+  return finish(p, start_of(p, left),
+                AssignmentExpression{.target = target, .value = value, .op = assignment_operator(op)});
+}
+
+// Test ? AssignmentExpression : AssignmentExpression
+Parsed parse_conditional_expression(Parser& p, NodeId test) {
+  TRY(advance_token(p));
+  TRY_LET(consequent, parse_assignment_expression_in(
+                          p, p.context.with(ContextFlag::AllowIn).without(ContextFlag::ArrowReturnTypeAllowed)));
+  TRY(expect(p, TokenKind::Colon, missing_conditional_colon));
+  TRY_LET(alternate, parse_assignment_expression(p));
+  return finish(p, start_of(p, test), ConditionalExpression{test, consequent, alternate});
+}
+
+// In `a + b as T * c` the cast takes `a + b`, but with the type erased the product would take `b`.
+bool regroups_after_erasure(const Ast& ast, NodeId left, TokenKind next) {
+  const NodeId operand = without_casts(ast, left);
+  Precedence power = precedence::primary;
+  if (const auto binary = ast.get_if<BinaryExpression>(operand)) power = binding_power(operator_token(binary->op));
+  if (const auto logical = ast.get_if<LogicalExpression>(operand)) {
+    // `??` mixes with nothing, so it counts as weaker than even itself.
+    power = binding_power(operator_token(logical->op)) - (logical->op == LogicalOperator::Coalesce ? 1 : 0);
+  }
+  return binding_power(next) > power || (next == TokenKind::StarStar && binding_power(next) == power);
+}
+
+// Expression as Type, Expression satisfies Type
+template <typename CastLayout>
+Parsed parse_cast(Parser& p, NodeId left) {
+  if (!p.typescript) return fail_unexpected_token(p, unexpected_operator);
+  TRY(bump_token(p));
+  TRY_LET(type, parse_annotation_type(p));
+  const Span span = span_from(p, start_of(p, left));
+  const TokenKind next = p.token.kind;
+  if ((is_binary_operator(next) || is_logical_operator(next)) && regroups_after_erasure(p.ast, left, next)) {
+    push_diagnostic(p, p.token.span(), cast_changes_grouping);
+  }
+  if (is_assignment_operator(next)) push_diagnostic(p, span, assertion_as_target);
+  return p.ast.push(span, CastLayout{.expression = left, .type = type});
+}
+
+[[gnu::noinline]] Parsed parse_expression_tail(Parser& p, NodeId left) {
+  switch (p.token.id()) {
+    case TokenId::Question: return parse_conditional_expression(p, left);
+    case TokenId::Comma: return parse_sequence_expression(p, left);
+    case TokenId::PlusPlus:
+    case TokenId::MinusMinus: return parse_postfix_update(p, left);
+    case TokenId::As: return parse_cast<TsAsExpression>(p, left);
+    case TokenId::Satisfies: return parse_cast<TsSatisfiesExpression>(p, left);
+    case TokenId::Arrow:
+      if (!p.ast.is<IdentifierReference>(left)) return fail(p, p.ast.span(left), unexpected_arrow);
+      return parse_identifier_arrow(p, start_of(p, left), left, /*async=*/false);
+    default: return fail_unexpected_token(p, unexpected_operator);
+  }
+}
+
+Parsed climb_operators(Parser& p, NodeId left, Precedence minimum) {
+  do {
+    const TokenKind op = p.token.kind;
+    const Precedence power = operator_power(p);
+    if (power == 0 || power > expression_class(p, left)) break;
+    if (is_binary_operator(op)) {
+      if (op == TokenKind::In && !p.context.has(ContextFlag::AllowIn)) break;
+      TRY_SET(left, parse_binary_expression(p, left));
+    } else if (is_assignment_operator(op)) {
+      TRY_SET(left, parse_assignment(p, left));
+    } else if (is_logical_operator(op)) {
+      TRY_SET(left, parse_logical_expression(p, left));
+    } else {
+      TRY_SET(left, parse_expression_tail(p, left));
+    }
+  } while (binding_power(p.token.kind) >= minimum);
+  return left;
+}
+
+bool at_postfix_chain(const Parser& p) {
+  if (binding_power(p.token.kind) >= precedence::call) return true;
+  return p.typescript && at(p, TokenKind::Less, TokenKind::ShiftLeft, TokenKind::Bang);
+}
+
+}  // namespace
+
+Parsed continue_expression(Parser& p, NodeId operand, Precedence min_precedence) {
+  if (at_postfix_chain(p) && expression_class(p, operand) == precedence::primary) {
+    TRY_SET(operand, parse_postfix_chain(p, operand));
+  }
+  if (binding_power(p.token.kind) < min_precedence) return operand;
+  return climb_operators(p, operand, min_precedence);
+}
+
+Parsed parse_expression_at(Parser& p, Precedence min_precedence) {
+  const NestingGuard nesting(p);
+  TRY_LET(operand, at(p, TokenKind::Identifier) ? parse_name<IdentifierReference>(p)
+                                                : parse_unary_expression(p, min_precedence));
+  return continue_expression(p, operand, min_precedence);
+}
+
+Parsed parse_cover_element(Parser& p) {
+  if (!at_name_in_signature(p)) [[likely]]
+    return parse_assignment_expression(p);
+  TRY_LET(name, parse_identifier_reference(p));
+  return continue_expression(p, name, precedence::assignment);
+}
+
+Parsed parse_sequence_expression(Parser& p, NodeId first) {
+  ListBuilder items(p);
+  items.push(first);
+  while (at(p, TokenKind::Comma)) {
+    TRY(advance_token(p));
+    TRY(items.push(parse_assignment_expression(p)));
+  }
+  return finish(p, start_of(p, first), SequenceExpression{items.copy_to_extra()});
+}
+
+bool binds_tighter_than(const Parser& p, NodeId left) { return operator_power(p) > expression_class(p, left); }
+
+}  // namespace kiv
