@@ -126,4 +126,4 @@ function diagnoses(options, rows) {
   });
 }
 
-module.exports = { parse, print, walk, accepts, prints, spans, diagnoses };
+module.exports = { parse, print, walk, readMarks, checkRows, accepts, prints, spans, diagnoses };
