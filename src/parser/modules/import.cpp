@@ -1,5 +1,4 @@
 // Import declarations.
-#include "parser/expressions/expressions.h"
 #include "parser/identifiers.h"
 #include "parser/modules/clauses.h"
 #include "parser/modules/modules.h"
@@ -150,11 +149,7 @@ Parsed parse_import_declaration(Parser& p, Offset start) {
 Parsed parse_import_statement(Parser& p) {
   const Offset start = p.token.start;
   TRY_LET(next, peek_or_fail(p));
-  if (is_any(next.kind, TokenKind::LeftParen, TokenKind::Dot)) {
-    TRY_LET(expression, parse_expression(p));
-    TRY(expect_statement_end(p));
-    return finish(p, start, ExpressionStatement{expression});
-  }
+  if (is_any(next.kind, TokenKind::LeftParen, TokenKind::Dot)) return parse_expression_or_labeled_statement(p);
   TRY(bump_token(p));
   return parse_import_declaration(p, start);
 }

@@ -61,7 +61,11 @@ test('semicolons are inserted at a line break, a closing brace and the end', () 
   ]);
   spans({}, [['«a\n;» «var b» /* c */\n', 'ExpressionStatement', 'VariableDeclaration']]);
   // What could have continued a simpler expression starts the next statement, except in the body of another.
-  recovers({}, [['a => {} «(»b)', common.semicolon], ['a++ «[»b]', common.semicolon], ['a => {} «/»b/', common.semicolon]]);
+  recovers({}, [
+    ['a => {} «(»b)', common.semicolon],
+    ['a => {} «/»b/', common.semicolon],
+    ['import.meta.a++ «[»b]', common.semicolon],
+  ]);
   fails({}, [
     ['a «b»', common.semicolon],
     ['a++«.»b', common.semicolon],
