@@ -24,7 +24,8 @@ class AngleScan {
   };
 
   void step() {
-    const bool after_closing_angle = closing_angle_count(token_.kind) > 0;
+    const bool after_closing_angle =
+        is_any(token_.kind, TokenKind::Greater, TokenKind::ShiftRight, TokenKind::UnsignedShiftRight);
     if (failed(advance(p_.lexer, token_))) return give_up();
     // No type goes on like the comparisons in `a < b < c > d > e`.
     if (after_closing_angle && token_.kind == TokenKind::Identifier) return abandon_innermost_angles();
