@@ -1,10 +1,12 @@
 #include "driver/parse_sync.h"
 
+#include <iterator>
 #include <utility>
 
 #include "memory/failure.h"
 #include "output/ffi_ast.h"
 #include "parser/parse.h"
+#include "semantic/analyze.h"
 
 namespace kiv {
 
@@ -14,7 +16,9 @@ ParseResult parse_and_analyze(Arena& arena, std::string_view source, ParseOption
   }
   ParseResult result = parse_program(arena, source, options.parser);
   if (options.semantic) {
-    // The semantic pass runs here, and its diagnostics are moved to the end of the parser's.
+    Diagnostics found = analyze_semantics(arena, result);
+    result.diagnostics.insert(result.diagnostics.end(), std::move_iterator(found.begin()),
+                              std::move_iterator(found.end()));
   }
   return result;
 }

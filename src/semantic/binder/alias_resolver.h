@@ -1,0 +1,48 @@
+// Resolves `import X = A.B.C`. No lookup recurses into another alias: one that meets an alias which has not been
+// resolved yet answers Pending, and is asked again afterwards. An alias in progress counts as unresolved, which ends
+// cycles.
+#pragma once
+
+#include <vector>
+
+#include "semantic/binder/alias_resolution.h"
+#include "semantic/binder/member_facts.h"
+#include "semantic/binder/namespace_index.h"
+
+namespace kiv::semantic {
+
+enum class AliasState : uint8_t { Unvisited, InProgress, Done };
+
+// One for each symbol that import aliases declare.
+struct AliasRecord {
+  const ImportEqualsAlias* alias;  // The first declaration.
+  AliasState state = AliasState::Unvisited;
+  AliasResolution direct = unresolved;   // What it names.
+  AliasResolution chained = unresolved;  // The namespace that this leads to.
+};
+
+struct AliasResolver {
+  const SymbolTable& table;
+  const ScopeTree& scopes;
+  const ScopeNamespaceIndex& namespaces;
+
+  boost::unordered_flat_map<SymbolId, uint32_t> alias_index{};  // Into `records`.
+  std::vector<AliasRecord> records{};
+  MemberFacts member_facts{};
+  std::vector<AliasResolution> items{};  // What each of `import_equals_aliases` names.
+};
+
+// alias_order.cpp
+// Resolves all import aliases. The export specifiers must have been resolved.
+AliasResolver build_alias_resolver(const SymbolTable& table, const ScopeTree& scopes, const ScopeNamespaceIndex& index);
+
+// alias_lookup.cpp
+// The innermost namespace or alias of this name. Other symbols are passed over.
+AliasResolution resolve_name_from_scope(const AliasResolver& resolver, ScopeId start, const HashedName& name);
+// Goes on from the first symbol that is a namespace or an alias of one to that namespace.
+AliasResolution follow_alias_chain(const AliasResolver& resolver, AliasResolution cursor);
+// With `follow`, the member must lead to a namespace, and that is the answer.
+AliasResolution resolve_namespace_member(const AliasResolver& resolver, const AliasResolution& owner,
+                                         const HashedName& name, bool follow);
+
+}  // namespace kiv::semantic
