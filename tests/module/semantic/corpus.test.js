@@ -6,8 +6,9 @@ const { parse } = require('../../support');
 const { corpusFiles } = require('../../support/corpus');
 
 test('published code draws no diagnostic from the semantic pass', () => {
-  const found = corpusFiles(/\.([cm]?[jt]s|[jt]sx)$/).flatMap(({ name, bytes, options }) =>
-    parse(bytes, { ...options, semantic: true }).diagnostics.map(({ start, message }) => `${name}@${start}: ${message}`),
-  );
+  const found = corpusFiles(/\.([cm]?[jt]s|[jt]sx)$/).flatMap(({ name, bytes, options }) => {
+    const { diagnostics } = parse(bytes, { ...options, semantic: true });
+    return diagnostics.map(({ start, message }) => `${name}@${start}: ${message}`);
+  });
   assert.deepEqual(found, []);
 });
