@@ -35,7 +35,7 @@ void run(std::span<const uint8_t> input) {
 
   Arena arena;
   const ParseResult result = parse_and_analyze(arena, {source.data(), source.size()}, *options);
-  check_tree(result);
+  check_tree(result, options->parser);
   check(serialise_over(std::byte{0x00}, result, source_length_utf16) ==
             serialise_over(std::byte{0xFF}, result, source_length_utf16),
         "the writer skipped a byte");

@@ -123,6 +123,15 @@ void check_comments(const ParseResult& result) {
   }
 }
 
+void check_options_hold(const ParseResult& result, ParserOptions options) {
+  const auto is_parenthesized = [](NodeKind kind) {
+    return kind == NodeKind::ParenthesizedExpression || kind == NodeKind::TsParenthesizedType;
+  };
+  check(options.preserve_parens || std::ranges::none_of(result.ast.nodes.kinds(), is_parenthesized),
+        "parentheses kept against the options");
+  check(options.collect_comments || result.comments.empty(), "comments collected against the options");
+}
+
 void check_diagnostic(const Ast& ast, const Diagnostic& diagnostic) {
   const auto check_span = [&](Span span) {
     if (!lies_in_source(ast, span)) fatal(fmt::format("span out of range: {}", diagnostic.message.view()));
@@ -134,12 +143,13 @@ void check_diagnostic(const Ast& ast, const Diagnostic& diagnostic) {
 
 }  // namespace
 
-void check_tree(const ParseResult& result) {
+void check_tree(const ParseResult& result, ParserOptions options) {
   const Ast& ast = result.ast;
   check(index_of(result.program()) + 1 == ast.nodes.size(), "the Program is not the last node");
   check(result.source_type != SourceType::Unambiguous, "the source type is not resolved");
   for (uint32_t index = 0; index < ast.nodes.size(); ++index) NodeChecker(ast, NodeId{index}).check_node();
   check_comments(result);
+  check_options_hold(result, options);
   for (const Diagnostic& diagnostic : result.diagnostics) check_diagnostic(ast, diagnostic);
 }
 
