@@ -31,7 +31,7 @@ void visit_declarators(SemanticBuilder& b, NodeId node, const VariableDeclaratio
 
 // The scope of a type alias or an interface holds its type parameters. Its name belongs to the scope around it.
 
-void visit_type_alias_declaration(SemanticBuilder& b, NodeId node) {
+[[gnu::noinline]] void visit_type_alias_declaration(SemanticBuilder& b, NodeId node) {
   const auto alias = b.ast.get<TsTypeAliasDeclaration>(node);
   const auto scope = enter_scope(b, node, ScopeKind::Block);
   const EnteredNode entered(b, node);
@@ -42,7 +42,7 @@ void visit_type_alias_declaration(SemanticBuilder& b, NodeId node) {
   visit_ts_type(b, alias.type);
 }
 
-void visit_interface_declaration(SemanticBuilder& b, NodeId node) {
+[[gnu::noinline]] void visit_interface_declaration(SemanticBuilder& b, NodeId node) {
   const auto declaration = b.ast.get<TsInterfaceDeclaration>(node);
   const auto [heritage, body] = b.ast.get(declaration.record);
   const auto scope = enter_scope(b, node, ScopeKind::Block);

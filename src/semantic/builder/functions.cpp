@@ -135,7 +135,7 @@ void visit_function(SemanticBuilder& b, NodeId node) {
   if (!function.is_expression) check_function_placement(b, node);
 }
 
-void visit_arrow_function(SemanticBuilder& b, NodeId node) {
+[[gnu::noinline]] void visit_arrow_function(SemanticBuilder& b, NodeId node) {
   const auto arrow = b.ast.get<ArrowFunctionExpression>(node);
   const auto [return_type, body] = b.ast.get(arrow.record);
   const auto scope = enter_function_scope(b, node, body);

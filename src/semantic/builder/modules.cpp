@@ -75,7 +75,7 @@ void visit_exported_expression(SemanticBuilder& b, NodeId expression) {
 
 }  // namespace
 
-void visit_import_declaration(SemanticBuilder& b, NodeId node) {
+[[gnu::noinline]] void visit_import_declaration(SemanticBuilder& b, NodeId node) {
   const auto statement = b.ast.get<ImportDeclaration>(node);
   const auto record = b.ast.get(statement.record);
   for (const NodeId specifier : b.ast.items(statement.specifiers)) {
@@ -86,7 +86,7 @@ void visit_import_declaration(SemanticBuilder& b, NodeId node) {
   check_import_attributes(b, record.attributes);
 }
 
-void visit_import_equals_declaration(SemanticBuilder& b, NodeId node) {
+[[gnu::noinline]] void visit_import_equals_declaration(SemanticBuilder& b, NodeId node) {
   const auto statement = b.ast.get<TsImportEqualsDeclaration>(node);
   const auto bindings = declaring_import(b, statement.type_only, SymbolFlag::ImportEquals);
   const SymbolId alias = declare_binding(b, statement.id);
@@ -99,7 +99,7 @@ void visit_import_equals_declaration(SemanticBuilder& b, NodeId node) {
   if (reference != b.table.references.next_id()) b.table.import_equals_aliases.push({alias, reference, node});
 }
 
-void visit_export_named_declaration(SemanticBuilder& b, NodeId node) {
+[[gnu::noinline]] void visit_export_named_declaration(SemanticBuilder& b, NodeId node) {
   const auto statement = b.ast.get<ExportNamedDeclaration>(node);
   const auto [specifiers, attributes] = b.ast.get(statement.record);
   if (statement.declaration) visit_exported_declaration(b, node, *statement.declaration, ExportKind::Named);
@@ -109,7 +109,7 @@ void visit_export_named_declaration(SemanticBuilder& b, NodeId node) {
   check_import_attributes(b, attributes);
 }
 
-void visit_export_default_declaration(SemanticBuilder& b, NodeId node) {
+[[gnu::noinline]] void visit_export_default_declaration(SemanticBuilder& b, NodeId node) {
   const NodeId exported = b.ast.get<ExportDefaultDeclaration>(node).declaration;
   if (is_expression_kind(b.ast, exported)) {
     visit_exported_expression(b, exported);
@@ -120,7 +120,7 @@ void visit_export_default_declaration(SemanticBuilder& b, NodeId node) {
   check_duplicate_export(b, "default", node);
 }
 
-void visit_export_all_declaration(SemanticBuilder& b, NodeId node) {
+[[gnu::noinline]] void visit_export_all_declaration(SemanticBuilder& b, NodeId node) {
   const auto statement = b.ast.get<ExportAllDeclaration>(node);
   const NodeRun attributes = b.ast.get(statement.record).attributes;
   if (statement.exported) check_string_escapes(b, *statement.exported);
@@ -130,12 +130,12 @@ void visit_export_all_declaration(SemanticBuilder& b, NodeId node) {
   check_import_attributes(b, attributes);
 }
 
-void visit_export_assignment(SemanticBuilder& b, NodeId node) {
+[[gnu::noinline]] void visit_export_assignment(SemanticBuilder& b, NodeId node) {
   visit_exported_expression(b, b.ast.get<TsExportAssignment>(node).expression);
 }
 
 // `export as namespace N` names the module for scripts. Nothing in the module itself sees the name.
-void visit_namespace_export_declaration(SemanticBuilder& b, NodeId node) {
+[[gnu::noinline]] void visit_namespace_export_declaration(SemanticBuilder& b, NodeId node) {
   const bool in_ambient_module = !b.table.namespace_contexts.empty() && !b.table.namespace_contexts.back().record;
   if (in_ambient_module || b.current_scope != module_scope || b.lang != Lang::Dts) return;
   const NodeId id = b.ast.get<TsNamespaceExportDeclaration>(node).id;

@@ -134,12 +134,12 @@ void open_namespace_scope(SemanticBuilder& b, NamespaceEntry entry) {
   b.table.namespace_scopes.push({b.current_scope, push_namespace_entry(b.table, entry)});
 }
 
-void visit_ts_module_declaration(SemanticBuilder& b, NodeId node) {
+[[gnu::noinline]] void visit_ts_module_declaration(SemanticBuilder& b, NodeId node) {
   visit_named_body(b, node);
   check_namespace_placement(b, node);
 }
 
-void visit_global_declaration(SemanticBuilder& b, NodeId node) {
+[[gnu::noinline]] void visit_global_declaration(SemanticBuilder& b, NodeId node) {
   const auto declaration = b.ast.get<TsGlobalDeclaration>(node);
   const NamespaceRecordId record = declare_global(b.table, declaration.name);
   {
@@ -154,7 +154,7 @@ void visit_global_declaration(SemanticBuilder& b, NodeId node) {
   check_global_declaration(b, node);
 }
 
-void visit_enum_declaration(SemanticBuilder& b, NodeId node) {
+[[gnu::noinline]] void visit_enum_declaration(SemanticBuilder& b, NodeId node) {
   const auto declaration = b.ast.get<TsEnumDeclaration>(node);
   const EnteredNode entered(b, node);
   const SymbolFlag kind = declaration.is_const ? SymbolFlag::ConstEnum : SymbolFlag::Enum;

@@ -89,7 +89,7 @@ void visit_type_parameters(SemanticBuilder& b, OptionalNodeId list) {
   if (list) visit_type_parameter_list(b, *list);
 }
 
-void declare_infer_parameter(SemanticBuilder& b, NodeId node) {
+[[gnu::noinline]] void declare_infer_parameter(SemanticBuilder& b, NodeId node) {
   const auto parameter = b.ast.get<TsTypeParameter>(node);
   const auto bindings = declaring_type_parameters(b, infer_owner(b));
   const SymbolId symbol = declare_binding(b, parameter.name);

@@ -39,7 +39,7 @@ void visit_for_init(SemanticBuilder& b, NodeId init) {
   visit_expression(b, init);
 }
 
-void visit_for_statement(SemanticBuilder& b, NodeId node) {
+[[gnu::noinline]] void visit_for_statement(SemanticBuilder& b, NodeId node) {
   const auto loop = b.ast.get<ForStatement>(node);
   const auto scope = enter_scope(b, node, ScopeKind::Block);
   const EnteredNode entered(b, node);
@@ -54,7 +54,7 @@ void visit_for_in_of_head(SemanticBuilder& b, NodeId left) {
   visit_binding_pattern(b, left, b.base_context.accessing(ReferenceFlag::Write));
 }
 
-void visit_for_in_of_statement(SemanticBuilder& b, NodeId node) {
+[[gnu::noinline]] void visit_for_in_of_statement(SemanticBuilder& b, NodeId node) {
   const auto loop = b.ast.get_like<ForInStatement>(node);
   const bool is_for_in = b.ast.is<ForInStatement>(node);
   {
@@ -69,7 +69,7 @@ void visit_for_in_of_statement(SemanticBuilder& b, NodeId node) {
   check_eval_arguments_target(b, loop.left);
 }
 
-void visit_switch_statement(SemanticBuilder& b, NodeId node) {
+[[gnu::noinline]] void visit_switch_statement(SemanticBuilder& b, NodeId node) {
   const auto statement = b.ast.get<SwitchStatement>(node);
   const EnteredNode entered(b, node);
   visit_expression(b, statement.discriminant);
@@ -100,14 +100,14 @@ void visit_catch_clause(SemanticBuilder& b, NodeId node) {
   visit_statements(b, b.ast.get<BlockStatement>(clause.body).statements);
 }
 
-void visit_try_statement(SemanticBuilder& b, NodeId node) {
+[[gnu::noinline]] void visit_try_statement(SemanticBuilder& b, NodeId node) {
   const auto statement = b.ast.get<TryStatement>(node);
   visit_block_statement(b, statement.block);
   if (statement.handler) visit_catch_clause(b, *statement.handler);
   if (statement.finalizer) visit_block_statement(b, *statement.finalizer);
 }
 
-void visit_with_statement(SemanticBuilder& b, NodeId node) {
+[[gnu::noinline]] void visit_with_statement(SemanticBuilder& b, NodeId node) {
   const auto statement = b.ast.get<WithStatement>(node);
   {
     const EnteredNode entered(b, node);
@@ -118,7 +118,7 @@ void visit_with_statement(SemanticBuilder& b, NodeId node) {
   check_with_statement(b, node);
 }
 
-void visit_labeled_statement(SemanticBuilder& b, NodeId node) {
+[[gnu::noinline]] void visit_labeled_statement(SemanticBuilder& b, NodeId node) {
   const auto statement = b.ast.get<LabeledStatement>(node);
   check_label_name(b, statement.label);
   {
@@ -128,7 +128,7 @@ void visit_labeled_statement(SemanticBuilder& b, NodeId node) {
   check_labeled_statement(b, node);
 }
 
-void visit_jump(SemanticBuilder& b, NodeId node) {
+[[gnu::noinline]] void visit_jump(SemanticBuilder& b, NodeId node) {
   if (const OptionalNodeId label = b.ast.get_like<BreakStatement>(node).label) check_label_name(b, *label);
   if (b.ast.is<BreakStatement>(node)) return check_break_statement(b, node);
   check_continue_statement(b, node);

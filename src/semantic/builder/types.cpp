@@ -37,7 +37,7 @@ void visit_type_query(SemanticBuilder& b, NodeId node) {
 }
 
 // What `infer` declares in the extends type is visible in the true branch alone.
-void visit_conditional_type(SemanticBuilder& b, NodeId node) {
+[[gnu::noinline]] void visit_conditional_type(SemanticBuilder& b, NodeId node) {
   const auto type = b.ast.get<TsConditionalType>(node);
   visit_ts_type(b, type.check_type);
   {
@@ -51,7 +51,7 @@ void visit_conditional_type(SemanticBuilder& b, NodeId node) {
   visit_ts_type(b, type.false_type);
 }
 
-void visit_mapped_type(SemanticBuilder& b, NodeId node) {
+[[gnu::noinline]] void visit_mapped_type(SemanticBuilder& b, NodeId node) {
   const auto type = b.ast.get<TsMappedType>(node);
   const auto [name_type, value_type] = b.ast.get(type.record);
   const auto scope = enter_scope(b, node, ScopeKind::Block);

@@ -2,7 +2,8 @@
 // checks. Every visitor leaves the current scope, the contexts and the parent stack as it found them.
 //
 // Visitors recurse only where the parser does, so its nesting limit bounds their depth. What the parser builds in a
-// loop, they follow in a loop.
+// loop, they follow in a loop. The larger visitors stay out of line, or their locals would swell the frames of the
+// dispatchers, which every level of nesting pays for.
 #pragma once
 
 #include "semantic/builder.h"

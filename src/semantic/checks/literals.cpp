@@ -70,7 +70,7 @@ void check_numeric_literal(SemanticBuilder& b, NodeId node) {
   }
 }
 
-void check_duplicate_proto(SemanticBuilder& b, NodeRun properties) {
+[[gnu::noinline]] void check_duplicate_proto(SemanticBuilder& b, NodeRun properties) {
   if (properties.size() < 2 || !b.rules.has(Rule::DuplicateProto)) return;
   OptionalNodeId first;
   for (const NodeId property : b.ast.items(properties)) {

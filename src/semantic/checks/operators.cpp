@@ -63,7 +63,7 @@ const Message* await_problem(const SemanticBuilder& b, const Parent& owner) {
 
 }  // namespace
 
-void check_delete_operand(SemanticBuilder& b, NodeId node) {
+[[gnu::noinline]] void check_delete_operand(SemanticBuilder& b, NodeId node) {
   const Ast& ast = b.ast;
   NodeId operand = skip_parentheses(ast, ast.get<UnaryExpression>(node).argument);
   if (const auto chain = ast.get_if<ChainExpression>(operand)) operand = skip_parentheses(ast, chain->expression);
@@ -77,7 +77,7 @@ void check_delete_operand(SemanticBuilder& b, NodeId node) {
   }
 }
 
-void check_super_property(SemanticBuilder& b, NodeId node) {
+[[gnu::noinline]] void check_super_property(SemanticBuilder& b, NodeId node) {
   const auto member = b.ast.get<MemberExpression>(node);
   const bool is_private = !member.computed && b.ast.is<PrivateIdentifier>(member.property);
   if (!b.ast.is<Super>(member.object)) {
@@ -88,7 +88,7 @@ void check_super_property(SemanticBuilder& b, NodeId node) {
   }
 }
 
-void check_super_call(SemanticBuilder& b, NodeId node) {
+[[gnu::noinline]] void check_super_call(SemanticBuilder& b, NodeId node) {
   if (!b.rules.has(Rule::SuperCall)) return;
   const Parent& owner = super_owner(b);
   if (!is_constructor(b, owner)) return push_semantic_diagnostic(b, node, super_call_outside_constructor);
@@ -97,12 +97,12 @@ void check_super_call(SemanticBuilder& b, NodeId node) {
   if (!b.ast.get(definition.record).super_class) push_semantic_diagnostic(b, node, super_call_in_base_class);
 }
 
-void check_await_expression(SemanticBuilder& b, NodeId node) {
+[[gnu::noinline]] void check_await_expression(SemanticBuilder& b, NodeId node) {
   if (!b.rules.has(Rule::AwaitPlacement)) return;
   if (const Message* const problem = await_problem(b, suspension_owner(b))) push_semantic_diagnostic(b, node, *problem);
 }
 
-void check_yield_expression(SemanticBuilder& b, NodeId node) {
+[[gnu::noinline]] void check_yield_expression(SemanticBuilder& b, NodeId node) {
   if (!b.rules.has(Rule::YieldPlacement)) return;
   const Parent& owner = suspension_owner(b);
   if (owner.kind == NodeKind::Function && b.ast.get<Function>(owner.node).generator) return;
