@@ -57,12 +57,12 @@ struct Ast {
   std::string_view source() const { return strings.source(); }
 
   template <NodeLayout Layout>
-  NodeId push(Span span, const Layout& layout) {
+  [[gnu::always_inline]] NodeId push(Span span, const Layout& layout) {
     return nodes.push_node(Layout::kind, span, layout);
   }
 
   template <PlainWords Record>
-  RecordIndex<Record> push_record(const Record& record) {
+  [[gnu::always_inline]] RecordIndex<Record> push_record(const Record& record) {
     const uint32_t index = extra_data.size();
     std::memcpy(extra_data.extend(word_count<Record>), &record, sizeof record);
     return {index};

@@ -1,9 +1,10 @@
-// The nodes of a tree as three parallel columns in one arena block: spans, kinds and data.
+// The nodes of a tree as three parallel columns: spans, kinds and data.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <span>
 
 #include "ast/layouts.h"
@@ -13,14 +14,14 @@
 namespace kiv {
 
 // The bytes of one node's layout, filled up with zeros.
-struct NodeData {
+struct [[gnu::may_alias]] NodeData {
   std::array<uint32_t, node_data_size / sizeof(uint32_t)> words;
 };
 
 class NodeStore {
  public:
-  // As many nodes as fit the largest block, with room to align the data column.
-  static constexpr uint32_t max_capacity = (max_block_size - 14) / (sizeof(Span) + sizeof(NodeKind) + sizeof(NodeData));
+  // The three columns together stay within the size of the largest block.
+  static constexpr uint32_t max_capacity = max_block_size / (sizeof(Span) + sizeof(NodeKind) + sizeof(NodeData));
 
   explicit NodeStore(Arena& arena) : arena_(&arena) {}
 
@@ -37,10 +38,13 @@ class NodeStore {
 
   // Throws SizeLimitError when the store is full at `max_capacity`.
   template <NodeLayout Layout>
-  NodeId push_node(NodeKind kind, Span span, const Layout& layout) {
+  [[gnu::always_inline]] NodeId push_node(NodeKind kind, Span span, const Layout& layout) {
     if (size_ == capacity_) [[unlikely]]
       grow_node_store(size_ + 1);
-    const uint32_t index = size_++;
+    const uint32_t index = size_;
+    // This spares the callers their tests for the indices that mean "absent" and "failed".
+    assume(index < max_capacity);
+    size_ = index + 1;
     write(index, kind, span, layout);
     return NodeId{index};
   }
@@ -50,7 +54,9 @@ class NodeStore {
     write(checked(id), Layout::kind, span, layout);
   }
   void overwrite_with_copy(NodeId id, NodeId original) {
-    write(checked(id), kind(original), span(original), data(original));
+    spans_[checked(id)] = span(original);
+    kinds_[checked(id)] = kind(original);
+    std::memcpy(data_ + checked(id), &data(original), sizeof(NodeData));
   }
   void set_span(NodeId id, Span span) { spans_[checked(id)] = span; }
 
@@ -69,15 +75,16 @@ class NodeStore {
   }
 
   template <PlainWords Layout>
-  void write(uint32_t index, NodeKind kind, Span span, const Layout& layout) {
+  [[gnu::always_inline]] void write(size_t index, NodeKind kind, Span span, const Layout& layout) {
     auto* const bytes = reinterpret_cast<std::byte*>(data_ + index);
     spans_[index] = span;
     kinds_[index] = kind;
-    std::memcpy(bytes, &layout, sizeof layout);
+    // With memcpy, the fields would be put together on the stack first.
+    new (bytes) Layout(layout);
     std::memset(bytes + sizeof layout, 0, sizeof(NodeData) - sizeof layout);
   }
 
-  [[gnu::cold]] void grow_node_store(uint32_t needed);
+  [[gnu::noinline]] void grow_node_store(uint32_t needed);
 
   Span* spans_ = nullptr;
   NodeKind* kinds_ = nullptr;

@@ -8,8 +8,7 @@
 namespace kiv {
 namespace {
 
-// Well under the 16 MB above which the allocator hands freed blocks back to the system, so that the next call finds
-// its chunks already paged in.
+// Well under `max_reusable_block_size`, and little to waste at the end of a call.
 constexpr size_t max_shared_chunk_size = size_t{1} << 20;
 
 }  // namespace

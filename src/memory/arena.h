@@ -22,6 +22,10 @@ namespace kiv {
 // No single block may be larger, so that sizes fit a signed word on 32-bit hosts too.
 inline constexpr size_t max_block_size = 0x7FFF'FFFF;
 
+// The allocator keeps freed blocks up to this size for the next call. Larger ones go back to the system, and every call
+// pays for touching their pages again.
+inline constexpr size_t max_reusable_block_size = (size_t{16} << 20) - (size_t{4} << 10);
+
 class Arena {
  public:
   Arena() = default;

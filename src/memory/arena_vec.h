@@ -77,6 +77,17 @@ class ArenaVec {
   void append(std::span<const T> elements) { std::copy(elements.begin(), elements.end(), extend(elements.size())); }
   void append(size_t count, T element) { std::fill_n(extend(count), count, element); }
 
+  // Appends the elements of `other` from index `from` on. Most lists are short, and copying a fixed number of elements
+  // where both vectors have the room takes a third of the instructions that a call of memmove does.
+  [[gnu::always_inline]] void append_tail(const ArenaVec& other, uint32_t from) {
+    constexpr uint32_t short_list = 4;
+    const uint32_t count = other.size_ - from;
+    if (count > short_list || capacity_ - size_ < short_list || other.capacity_ - from < short_list) [[unlikely]]
+      return append_long_tail(other, from);
+    std::memcpy(end(), other.elements_ + from, short_list * sizeof(T));
+    size_ += count;
+  }
+
   T pop() {
     const T last = back();
     --size_;
@@ -93,6 +104,10 @@ class ArenaVec {
   uint32_t checked(uint32_t index) const {
     debug_check(index < size_, "index out of range");
     return index;
+  }
+
+  [[gnu::noinline]] void append_long_tail(const ArenaVec& other, uint32_t from) {
+    append(other.slice(from, other.size_));
   }
 
   [[gnu::noinline]] void grow(size_t additional) {

@@ -29,4 +29,10 @@ inline void debug_check([[maybe_unused]] bool holds, [[maybe_unused]] const char
 #endif
 }
 
+// An invariant that the optimiser may build on.
+inline void assume(bool holds) {
+  debug_check(holds, "an assumption does not hold");
+  if (!holds) __builtin_unreachable();
+}
+
 }  // namespace kiv

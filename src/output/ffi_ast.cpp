@@ -1,5 +1,6 @@
 #include "output/ffi_ast.h"
 
+#include <cstring>
 #include <limits>
 #include <string_view>
 
@@ -54,6 +55,10 @@ template <typename Sink>
 void put_spans(Sink& sink, std::span<const Span> spans, const Utf16OffsetTable& offsets) {
   if (offsets.entries().empty()) return sink.put_all(spans);
   Utf16Cursor cursor(offsets);
+  for (Utf16Cursor::SpanBatch batch; spans.size() >= batch.size(); spans = spans.subspan(batch.size())) {
+    std::memcpy(batch.data(), spans.data(), sizeof batch);
+    sink.put(cursor.utf16_spans(batch));
+  }
   sink.put_each(spans, [&](Span span) { return cursor.utf16_span(span); });
 }
 

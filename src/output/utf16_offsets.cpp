@@ -10,7 +10,7 @@ namespace {
 
 using Entry = Utf16OffsetTable::Entry;
 
-constexpr size_t chunk_size = 64;
+constexpr size_t chunk_size = 128;
 
 // How many entries a cursor steps over before it resorts to a binary search.
 constexpr uint32_t max_probes = 8;

@@ -25,34 +25,34 @@ inline bool at_word(const Parser& p) { return is_identifier_name(p.token.kind); 
 inline bool at_opening_angle(const Parser& p) { return p.typescript && at(p, TokenKind::Less, TokenKind::ShiftLeft); }
 
 // Consumes a token that is not used as a keyword: a punctuator, a literal, or a word that stands for a name.
-inline Status advance_token(Parser& p) {
+[[gnu::always_inline]] inline Status advance_token(Parser& p) {
   if (const LexerError error = advance(p.lexer, p.token); failed(error)) [[unlikely]]
     return fail_lexer_error(p, error);
   return success;
 }
 
 // Consumes any token. A word counts as a keyword here, and so may not be spelled with escapes.
-inline Status bump_token(Parser& p) {
+[[gnu::always_inline]] inline Status bump_token(Parser& p) {
   if (p.token.escaped() && is_escape_sensitive(p.token.kind)) [[unlikely]]
     report_escaped_keyword(p, p.token.span());
   return advance_token(p);
 }
 
 // Consumes the current token if it is of the given kind, and says whether it was.
-inline Result<bool> eat(Parser& p, TokenKind kind) {
+[[gnu::always_inline]] inline Result<bool> eat(Parser& p, TokenKind kind) {
   if (!at(p, kind)) return false;
   TRY(is_identifier_name(kind) ? bump_token(p) : advance_token(p));
   return true;
 }
 
-inline Status expect(Parser& p, TokenKind kind, const Message& missing) {
+[[gnu::always_inline]] inline Status expect(Parser& p, TokenKind kind, const Message& missing) {
   if (!at(p, kind)) [[unlikely]]
     return fail_expected(p, missing);
   return is_identifier_name(kind) ? bump_token(p) : advance_token(p);
 }
 
 // Expects the bracket that closes the one at `opening`, and points there when it is missing.
-inline Status expect_closing(Parser& p, TokenKind kind, const Message& missing, Offset opening) {
+[[gnu::always_inline]] inline Status expect_closing(Parser& p, TokenKind kind, const Message& missing, Offset opening) {
   if (!at(p, kind)) [[unlikely]]
     return fail_unclosed(p, missing, opening);
   return advance_token(p);

@@ -60,7 +60,7 @@ void report_await_as_identifier(Parser& p, Span span, IdentifierRole role) {
   push_diagnostic(p, Diagnostic::formatted(span, await_as_identifier, noun_of(role)));
 }
 
-Parsed parse_identifier_reference(Parser& p) {
+[[gnu::noinline]] Parsed parse_identifier_reference(Parser& p) {
   return parse_identifier<IdentifierReference>(p, IdentifierRole::Reference);
 }
 

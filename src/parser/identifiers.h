@@ -28,15 +28,25 @@ NodeId push_name(Parser& p, const Token& word) {
 
 // Consumes the current token, which is a word, without any check.
 template <typename NameLayout>
-Parsed parse_name(Parser& p) {
+[[gnu::noinline]] Parsed parse_any_name(Parser& p) {
   const Token word = p.token;
   TRY(advance_token(p));
   return push_name<NameLayout>(p, word);
 }
 
+// The same. A name without escapes is its own text, which leaves so little to do that a call would double the cost.
+template <typename NameLayout>
+[[gnu::always_inline]] inline Parsed parse_name(Parser& p) {
+  if (p.token.escaped()) [[unlikely]]
+    return parse_any_name<NameLayout>(p);
+  const Offset start = p.token.start;
+  TRY(advance_token(p));
+  return finish(p, start, NameLayout{StringRef::of_source(span_from(p, start))});
+}
+
 // The same with the checks of the role. Only a token that is no word at all is a hard error.
 template <typename NameLayout>
-Parsed parse_identifier(Parser& p, IdentifierRole role) {
+[[gnu::always_inline]] inline Parsed parse_identifier(Parser& p, IdentifierRole role) {
   if (!at(p, TokenKind::Identifier)) [[unlikely]] {
     check_identifier_token(p, p.token, role);
     if (!at_word(p)) return failure;

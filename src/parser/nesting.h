@@ -22,12 +22,12 @@ struct NestingTooDeep {
 class [[nodiscard]] NestingGuard {
  public:
   explicit NestingGuard(Parser& p) : p_(p) {
-    if (++p.nesting_depth > max_nesting_depth) [[unlikely]]
+    if (--p.nesting_left == 0) [[unlikely]]
       throw_nesting_too_deep(p);
   }
   NestingGuard(const NestingGuard&) = delete;
   NestingGuard& operator=(const NestingGuard&) = delete;
-  ~NestingGuard() { --p_.nesting_depth; }
+  ~NestingGuard() { ++p_.nesting_left; }
 
  private:
   Parser& p_;

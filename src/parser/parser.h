@@ -38,7 +38,12 @@ class ListBuilder {
 
   uint32_t size() const { return p_.scratch.size() - mark_; }
   std::span<const NodeId> items() const { return p_.scratch.slice(mark_, p_.scratch.size()); }
-  NodeRun copy_to_extra() const { return p_.ast.push_run(items()); }
+  [[gnu::always_inline]] NodeRun copy_to_extra() const {
+    ArenaVec<NodeId>& extra_data = p_.ast.extra_data;
+    const uint32_t start = extra_data.size();
+    extra_data.append_tail(p_.scratch, mark_);
+    return {start, extra_data.size()};
+  }
 
  private:
   Parser& p_;
@@ -50,19 +55,19 @@ inline Span span_from(const Parser& p, Offset start) { return {start, p.lexer.pr
 
 // Appends a node that ends with the last token consumed.
 template <NodeLayout Layout>
-NodeId finish(Parser& p, Offset start, const Layout& layout) {
+[[gnu::always_inline]] inline NodeId finish(Parser& p, Offset start, const Layout& layout) {
   return p.ast.push(span_from(p, start), layout);
 }
 
 // Appends the record of a node, which comes right before the node itself.
 template <NodeLayout Layout>
-auto record(Parser& p, const typename Layout::Record& fields) {
+[[gnu::always_inline]] inline auto record(Parser& p, const typename Layout::Record& fields) {
   return p.ast.push_record(fields);
 }
 
 // Consumes the current token as the whole of a node.
 template <NodeLayout Layout>
-Parsed parse_single_token(Parser& p, const Layout& layout = {}) {
+[[gnu::always_inline]] inline Parsed parse_single_token(Parser& p, const Layout& layout = {}) {
   const Offset start = p.token.start;
   TRY(bump_token(p));
   return finish(p, start, layout);

@@ -146,6 +146,7 @@ Parser::Parser(Arena& arena, std::string_view source, ParserOptions options, Sou
       lang(options.lang),
       typescript(is_typescript(options.lang)),
       source_type(reading),
+      nesting_left(max_nesting_depth + 1),
       goal{.state = options.source_type == SourceType::Unambiguous ? GoalState::Undecided : GoalState::Decided},
       cover(arena),
       failed_speculations(ArenaAllocator<char>(arena)),

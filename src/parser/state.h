@@ -41,7 +41,7 @@ struct Parser {
   const Lang lang;
   const bool typescript;
   const SourceType source_type;
-  uint32_t nesting_depth = 0;
+  uint32_t nesting_left;  // See NestingGuard.
 
   Goal goal;
   // The first `await` used as a name inside `async (…)`: an error if an arrow follows.

@@ -33,8 +33,16 @@ struct RecordIndex {
 };
 
 // Bytes that a layout leaves at zero. Spelling them out keeps the compiler from adding padding of unknown content.
+// They are no array, because g++ keeps a layout that holds an array of bytes out of registers.
 template <size_t Count>
-using Unused = std::array<uint8_t, Count>;
+struct Unused {
+  uint8_t first = 0;
+  Unused<Count - 1> rest{};
+};
+template <>
+struct Unused<1> {
+  uint8_t first = 0;
+};
 
 // A double that needs no more than word alignment.
 class Float64 {

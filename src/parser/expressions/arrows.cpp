@@ -169,7 +169,7 @@ Parsed parse_identifier_arrow(Parser& p, Offset start, NodeId parameter, bool as
   return parse_arrow_body(p, {.start = start, .async = async, .parameters = parameters});
 }
 
-Parsed parse_arrow_or_parenthesized(Parser& p) {
+[[gnu::noinline]] Parsed parse_arrow_or_parenthesized(Parser& p) {
   const CoverNameScope cover_names(p);
   const size_t mark = p.diagnostics.size();
   CoverList list;
@@ -179,7 +179,7 @@ Parsed parse_arrow_or_parenthesized(Parser& p) {
   return finish_parenthesized_expression(p, list);
 }
 
-Parsed parse_async_operand(Parser& p, Precedence min_precedence) {
+[[gnu::noinline]] Parsed parse_async_operand(Parser& p, Precedence min_precedence) {
   const Token async = p.token;
   TRY_LET(name, parse_name<IdentifierReference>(p));
   if (p.token.newline_before()) return name;

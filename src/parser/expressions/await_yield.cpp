@@ -36,7 +36,7 @@ bool is_plainly_an_operand(const Token& token) {
 }  // namespace
 
 // yield, yield AssignmentExpression, yield * AssignmentExpression
-Parsed parse_yield_expression(Parser& p) {
+[[gnu::noinline]] Parsed parse_yield_expression(Parser& p) {
   const Offset start = p.token.start;
   TRY(bump_token(p));
   if (p.token.newline_before()) return finish(p, start, YieldExpression{});
@@ -55,7 +55,7 @@ Parsed parse_await_expression(Parser& p, Offset start) {
   return finish(p, start, AwaitExpression{argument});
 }
 
-Parsed parse_await_operand(Parser& p) {
+[[gnu::noinline]] Parsed parse_await_operand(Parser& p) {
   const Offset start = p.token.start;
   TRY(bump_token(p));
   if (!p.context.has(ContextFlag::AwaitDecidesGoal)) return parse_await_expression(p, start);
@@ -71,7 +71,7 @@ Parsed parse_await_operand(Parser& p) {
   return expression;
 }
 
-Parsed parse_misplaced_await_or_yield(Parser& p, Precedence min_precedence) {
+[[gnu::noinline]] Parsed parse_misplaced_await_or_yield(Parser& p, Precedence min_precedence) {
   const bool is_yield = at(p, TokenKind::Yield);
   const bool may_be_operator = is_yield ? may_begin_yield(min_precedence) : min_precedence <= precedence::unary;
   if (!may_be_operator || !is_plainly_an_operand(peek_next_token(p))) return parse_identifier_reference(p);

@@ -27,9 +27,6 @@ constexpr Message template_in_optional_chain{"Tagged template expressions are no
 
 enum class CallTailMode : uint8_t { Chain, NewCallee, InDecorator };
 
-// Whether a link comes right after `?.`.
-enum class Link : bool { Plain, Optional };
-
 struct Chain {
   NodeId expression;
   // Type arguments that nothing after them took. They end the chain.
@@ -43,34 +40,6 @@ NodeId finish_link(Parser& p, NodeId left, const Layout& layout) {
 }
 
 bool at_member_name(const Parser& p) { return at_word(p) || at(p, TokenKind::PrivateName); }
-
-// After `.` or `?.`.
-[[gnu::always_inline]] inline Parsed parse_named_member(Parser& p, NodeId object, Link link) {
-  if (!at_member_name(p)) return fail_expected(p, missing_property_name);
-  TRY_LET(property, at_word(p) ? parse_name<IdentifierName>(p) : parse_private_identifier(p));
-  return finish_link(p, object,
-                     MemberExpression{.object = object, .property = property, .optional = link == Link::Optional});
-}
-
-Parsed parse_computed_member(Parser& p, NodeId object, Link link) {
-  const Offset opening = p.token.start;
-  TRY(advance_token(p));
-  const ContextScope scope(p, p.context | inside_brackets);
-  TRY_LET(key, parse_expression(p));
-  TRY(expect_closing(p, TokenKind::RightBracket, unclosed_computed_member, opening));
-  return finish_link(
-      p, object,
-      MemberExpression{.object = object, .property = key, .computed = true, .optional = link == Link::Optional});
-}
-
-Parsed parse_call(Parser& p, NodeId callee, OptionalNodeId type_arguments, Link link) {
-  TRY_LET(arguments, parse_arguments(p, unclosed_arguments));
-  return finish_link(p, callee,
-                     CallExpression{.callee = callee,
-                                    .type_arguments = type_arguments,
-                                    .optional = link == Link::Optional,
-                                    .record = record<CallExpression>(p, {arguments})});
-}
 
 [[gnu::noinline]] Parsed parse_tagged_template(Parser& p, NodeId tag, OptionalNodeId type_arguments, bool in_chain) {
   if (in_chain) push_diagnostic(p, p.token.span(), template_in_optional_chain);
@@ -138,8 +107,7 @@ NodeId make_instantiation_expression(Parser& p, NodeId expression, NodeId type_a
   return next;
 }
 
-template <CallTailMode mode>
-[[gnu::always_inline]] inline Result<Chain> parse_links(Parser& p, NodeId head) {
+Result<Chain> parse_links(Parser& p, NodeId head, CallTailMode mode) {
   Chain chain{head};
   NodeId& node = chain.expression;
   while (true) {
@@ -148,8 +116,6 @@ template <CallTailMode mode>
       TRY_SET(node, parse_named_member(p, node, Link::Plain));
     } else if (at(p, TokenKind::LeftParen) && mode != CallTailMode::NewCallee) {
       TRY_SET(node, parse_call(p, node, absent, Link::Plain));
-    } else if (binding_power(p.token.kind) < precedence::relational) {
-      return chain;  // Most chains end here, and need none of the tests below.
     } else if (at(p, TokenKind::LeftBracket) && (mode != CallTailMode::InDecorator || chain.in_chain)) {
       TRY_SET(node, parse_computed_member(p, node, Link::Plain));
     } else if (at(p, TokenKind::QuestionDot)) {
@@ -176,26 +142,14 @@ NodeId close_optional_chain(Parser& p, NodeId node, bool in_chain) {
   return in_chain ? p.ast.push(p.ast.span(node), ChainExpression{node}) : node;
 }
 
-template <CallTailMode mode>
-Parsed parse_chain(Parser& p, NodeId head) {
-  TRY_LET(chain, parse_links<mode>(p, head));
+Parsed parse_chain(Parser& p, NodeId head, CallTailMode mode) {
+  TRY_LET(chain, parse_links(p, head, mode));
   const NodeId node = chain.type_arguments ? make_instantiation_expression(p, chain.expression, *chain.type_arguments)
                                            : chain.expression;
   return close_optional_chain(p, node, chain.in_chain);
 }
 
-}  // namespace
-
-Parsed parse_postfix_chain(Parser& p, NodeId operand) { return parse_chain<CallTailMode::Chain>(p, operand); }
-
-Parsed parse_decorator_chain(Parser& p, NodeId head) { return parse_chain<CallTailMode::InDecorator>(p, head); }
-
-Result<NewCallee> parse_new_callee_chain(Parser& p, NodeId head) {
-  TRY_LET(chain, parse_links<CallTailMode::NewCallee>(p, head));
-  return NewCallee{close_optional_chain(p, chain.expression, chain.in_chain), chain.type_arguments};
-}
-
-Result<NodeRun> parse_arguments(Parser& p, const Message& unclosed) {
+[[gnu::always_inline]] inline Result<NodeRun> parse_argument_list(Parser& p, const Message& unclosed) {
   const Offset opening = p.token.start;
   TRY(advance_token(p));
   const ContextScope scope(p, p.context | inside_brackets);
@@ -210,5 +164,45 @@ Result<NodeRun> parse_arguments(Parser& p, const Message& unclosed) {
   TRY(expect_closing(p, TokenKind::RightParen, unclosed, opening));
   return run;
 }
+
+}  // namespace
+
+Parsed parse_private_member_name(Parser& p) {
+  if (!at(p, TokenKind::PrivateName)) return fail_expected(p, missing_property_name);
+  return parse_private_identifier(p);
+}
+
+[[gnu::noinline]] Parsed parse_computed_member(Parser& p, NodeId object, Link link) {
+  const Offset opening = p.token.start;
+  TRY(advance_token(p));
+  const ContextScope scope(p, p.context | inside_brackets);
+  TRY_LET(key, parse_expression(p));
+  TRY(expect_closing(p, TokenKind::RightBracket, unclosed_computed_member, opening));
+  return finish_link(
+      p, object,
+      MemberExpression{.object = object, .property = key, .computed = true, .optional = link == Link::Optional});
+}
+
+[[gnu::noinline]] Parsed parse_call(Parser& p, NodeId callee, OptionalNodeId type_arguments, Link link) {
+  TRY_LET(arguments, parse_argument_list(p, unclosed_arguments));
+  return finish_link(p, callee,
+                     CallExpression{.callee = callee,
+                                    .type_arguments = type_arguments,
+                                    .optional = link == Link::Optional,
+                                    .record = record<CallExpression>(p, {arguments})});
+}
+
+[[gnu::noinline]] Parsed parse_general_chain(Parser& p, NodeId operand) {
+  return parse_chain(p, operand, CallTailMode::Chain);
+}
+
+Parsed parse_decorator_chain(Parser& p, NodeId head) { return parse_chain(p, head, CallTailMode::InDecorator); }
+
+Result<NewCallee> parse_new_callee_chain(Parser& p, NodeId head) {
+  TRY_LET(chain, parse_links(p, head, CallTailMode::NewCallee));
+  return NewCallee{close_optional_chain(p, chain.expression, chain.in_chain), chain.type_arguments};
+}
+
+Result<NodeRun> parse_arguments(Parser& p, const Message& unclosed) { return parse_argument_list(p, unclosed); }
 
 }  // namespace kiv

@@ -99,7 +99,7 @@ Parsed finish_parenthesized_expression(Parser& p, const CoverList& list) {
   return p.ast.push(list.span, ParenthesizedExpression{expression});
 }
 
-Parsed parse_parenthesized_expression(Parser& p) {
+[[gnu::noinline]] Parsed parse_parenthesized_expression(Parser& p) {
   const CoverNameScope cover_names(p);
   CoverList list;
   TRY(parse_parenthesized_list(p, list, CoverListForm::Untyped));

@@ -35,7 +35,7 @@ constexpr Message invalid_signature_key{
 
 }  // namespace
 
-Parsed parse_numeric_literal(Parser& p) {
+[[gnu::noinline]] Parsed parse_numeric_literal(Parser& p) {
   const Token number = p.token;
   TRY(advance_token(p));
   if (number.kind == TokenKind::BigInt) {
@@ -45,16 +45,18 @@ Parsed parse_numeric_literal(Parser& p) {
                                                   .raw = StringRef::of_source(number.span())});
 }
 
-Parsed parse_string_literal(Parser& p) {
+[[gnu::noinline]] Parsed parse_string_literal(Parser& p) {
   const Token string = p.token;
   TRY(expect(p, TokenKind::String, expected_string));
   return p.ast.push(string.span(), StringLiteral{.value = string_value(p.lexer, p.ast.strings, string),
                                                  .raw = StringRef::of_source(string.span())});
 }
 
-Parsed parse_boolean_literal(Parser& p) { return parse_single_token(p, BooleanLiteral{at(p, TokenKind::True)}); }
+[[gnu::noinline]] Parsed parse_boolean_literal(Parser& p) {
+  return parse_single_token(p, BooleanLiteral{at(p, TokenKind::True)});
+}
 
-Parsed parse_regexp_literal(Parser& p) {
+[[gnu::noinline]] Parsed parse_regexp_literal(Parser& p) {
   if (const LexerError error = rescan_regexp(p.lexer, p.token); failed(error)) {
     return fail(p, p.token.span(), lexer_error_message(error));
   }

@@ -90,7 +90,7 @@ Parsed parse_phased_import(Parser& p, const Token& keyword, ImportPhase phase) {
 }  // namespace
 
 // new MemberExpression Arguments?
-Parsed parse_new_expression(Parser& p) {
+[[gnu::noinline]] Parsed parse_new_expression(Parser& p) {
   const Token keyword = p.token;
   TRY(bump_token(p));
   if (at(p, TokenKind::Dot)) return parse_new_target(p, keyword);
@@ -109,7 +109,7 @@ Parsed parse_new_expression(Parser& p) {
       NewExpression{.arguments = arguments, .callee = callee.expression, .type_arguments = callee.type_arguments});
 }
 
-Parsed parse_import_expression(Parser& p) {
+[[gnu::noinline]] Parsed parse_import_expression(Parser& p) {
   const Token keyword = p.token;
   TRY(bump_token(p));
   if (at(p, TokenKind::LeftParen)) return parse_import_call(p, keyword.start, ImportPhase::None, /*sync=*/false);

@@ -82,16 +82,30 @@ void check_exponent_base(Parser& p, NodeId left) {
   if (p.ast.is<AwaitExpression>(base)) push_diagnostic(p, p.ast.span(base), await_before_exponent);
 }
 
-Parsed parse_binary_expression(Parser& p, NodeId left) {
-  const TokenKind op = p.token.kind;
-  Precedence right_minimum = binding_power(op) + 1;
-  if (op == TokenKind::StarStar) [[unlikely]] {
-    check_exponent_base(p, left);
-    right_minimum = binding_power(op);  // It groups to the right.
-  }
-  TRY(bump_token(p));
-  TRY_LET(right, parse_expression_at(p, right_minimum));
+// After the operator.
+[[gnu::always_inline]] inline Parsed parse_right_operand(Parser& p, NodeId left, TokenKind op, Precedence minimum) {
+  TRY_LET(right, parse_expression_at(p, minimum));
   return finish(p, start_of(p, left), BinaryExpression{.left = left, .right = right, .op = binary_operator(op)});
+}
+
+[[gnu::always_inline]] inline Parsed parse_binary_expression(Parser& p, NodeId left) {
+  const TokenKind op = p.token.kind;
+  TRY(advance_token(p));
+  return parse_right_operand(p, left, op, binding_power(op) + 1);
+}
+
+// It groups to the right.
+Parsed parse_exponentiation(Parser& p, NodeId left) {
+  check_exponent_base(p, left);
+  TRY(advance_token(p));
+  return parse_right_operand(p, left, TokenKind::StarStar, binding_power(TokenKind::StarStar));
+}
+
+// `in` or `instanceof`.
+Parsed parse_relation_word(Parser& p, NodeId left) {
+  const TokenKind op = p.token.kind;
+  TRY(bump_token(p));
+  return parse_right_operand(p, left, op, binding_power(op) + 1);
 }
 
 bool mixes_with(const Ast& ast, NodeId operand, LogicalOperator op) {
@@ -99,7 +113,7 @@ bool mixes_with(const Ast& ast, NodeId operand, LogicalOperator op) {
   return logical && (logical->op == LogicalOperator::Coalesce) != (op == LogicalOperator::Coalesce);
 }
 
-Parsed parse_logical_expression(Parser& p, NodeId left) {
+[[gnu::always_inline]] inline Parsed parse_logical_expression(Parser& p, NodeId left) {
   const TokenKind token = p.token.kind;
   TRY(advance_token(p));
   TRY_LET(right, parse_expression_at(p, binding_power(token) + 1));
@@ -109,10 +123,13 @@ Parsed parse_logical_expression(Parser& p, NodeId left) {
   return p.ast.push(span, LogicalExpression{.left = left, .right = right, .op = op});
 }
 
-Parsed parse_assignment(Parser& p, NodeId left) {
+[[gnu::always_inline]] inline Parsed parse_assignment(Parser& p, NodeId left) {
   const TokenKind op = p.token.kind;
-  TRY_LET(target,
-          op == TokenKind::Assign ? convert_to_assignment_target(p, left) : check_simple_assignment_target(p, left));
+  NodeId target = left;
+  if (!p.ast.is<IdentifierReference, MemberExpression>(left)) [[unlikely]] {
+    TRY_SET(target,
+            op == TokenKind::Assign ? convert_to_assignment_target(p, left) : check_simple_assignment_target(p, left));
+  }
   TRY(advance_token(p));
   TRY_LET(value, parse_assigned_value(p));
   return finish(p, start_of(p, left),
@@ -160,6 +177,9 @@ Parsed parse_cast(Parser& p, NodeId left) {
   switch (p.token.id()) {
     case TokenId::Question: return parse_conditional_expression(p, left);
     case TokenId::Comma: return parse_sequence_expression(p, left);
+    case TokenId::StarStar: return parse_exponentiation(p, left);
+    case TokenId::In:
+    case TokenId::Instanceof: return parse_relation_word(p, left);
     case TokenId::PlusPlus:
     case TokenId::MinusMinus: return parse_postfix_update(p, left);
     case TokenId::As: return parse_cast<TsAsExpression>(p, left);
@@ -171,45 +191,58 @@ Parsed parse_cast(Parser& p, NodeId left) {
   }
 }
 
-Parsed climb_operators(Parser& p, NodeId left, Precedence minimum) {
-  do {
+// The operators that need no look at their surroundings.
+constexpr bool is_plain_binary_operator(TokenKind kind) {
+  return is_binary_operator(kind) && !is_identifier_name(kind) && kind != TokenKind::StarStar;
+}
+
+bool tail_continues(const Parser& p, NodeId left) {
+  if (at(p, TokenKind::In) && !p.context.has(ContextFlag::AllowIn)) return false;
+  const Precedence power = operator_power(p);
+  return power != 0 && power <= expression_class(p, left);
+}
+
+[[gnu::always_inline]] inline Parsed climb_operators(Parser& p, NodeId left, Precedence minimum) {
+  while (binding_power(p.token.kind) >= minimum && binding_power(p.token.kind) <= expression_class(p, left)) {
     const TokenKind op = p.token.kind;
-    const Precedence power = operator_power(p);
-    if (power == 0 || power > expression_class(p, left)) break;
-    if (is_binary_operator(op)) {
-      if (op == TokenKind::In && !p.context.has(ContextFlag::AllowIn)) break;
+    if (is_plain_binary_operator(op)) {
       TRY_SET(left, parse_binary_expression(p, left));
     } else if (is_assignment_operator(op)) {
       TRY_SET(left, parse_assignment(p, left));
     } else if (is_logical_operator(op)) {
       TRY_SET(left, parse_logical_expression(p, left));
-    } else {
+    } else if (tail_continues(p, left)) {
       TRY_SET(left, parse_expression_tail(p, left));
+    } else {
+      break;
     }
-  } while (binding_power(p.token.kind) >= minimum);
+  }
   return left;
-}
-
-bool at_postfix_chain(const Parser& p) {
-  if (binding_power(p.token.kind) >= precedence::call) return true;
-  return p.typescript && at(p, TokenKind::Less, TokenKind::ShiftLeft, TokenKind::Bang);
 }
 
 }  // namespace
 
-Parsed continue_expression(Parser& p, NodeId operand, Precedence min_precedence) {
-  if (at_postfix_chain(p) && expression_class(p, operand) == precedence::primary) {
-    TRY_SET(operand, parse_postfix_chain(p, operand));
-  }
-  if (binding_power(p.token.kind) < min_precedence) return operand;
+[[gnu::noinline]] Parsed continue_expression(Parser& p, NodeId operand, Precedence min_precedence) {
+  if (expression_class(p, operand) == precedence::primary) TRY_SET(operand, parse_postfix_chain(p, operand));
   return climb_operators(p, operand, min_precedence);
 }
 
-Parsed parse_expression_at(Parser& p, Precedence min_precedence) {
+// Every operand passes here, so the commonest ones, their links and the operators after them share one stack frame.
+// That saves a fifth of the instructions on minified code.
+[[gnu::noinline]] Parsed parse_expression_at(Parser& p, Precedence min_precedence) {
   const NestingGuard nesting(p);
-  TRY_LET(operand, at(p, TokenKind::Identifier) ? parse_name<IdentifierReference>(p)
-                                                : parse_unary_expression(p, min_precedence));
-  return continue_expression(p, operand, min_precedence);
+  NodeId operand{};
+  if (at(p, TokenKind::Identifier)) {
+    TRY_SET(operand, parse_name<IdentifierReference>(p));
+  } else if (at(p, TokenKind::This)) {
+    TRY_SET(operand, parse_single_token<ThisExpression>(p));
+  } else {
+    TRY_SET(operand, parse_unary_expression(p, min_precedence));
+    if (binding_power(p.token.kind) < std::min(min_precedence, precedence::relational)) return operand;
+    if (expression_class(p, operand) != precedence::primary) return continue_expression(p, operand, min_precedence);
+  }
+  TRY_SET(operand, parse_postfix_chain(p, operand));
+  return climb_operators(p, operand, min_precedence);
 }
 
 Parsed parse_cover_element(Parser& p) {

@@ -1,4 +1,5 @@
 // Prefix operators, and the choice among the forms of operand.
+#include "parser/expressions/literals.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/operator_codes.h"
 #include "parser/expressions/patterns.h"
@@ -67,6 +68,8 @@ Parsed parse_postfix_update(Parser& p, NodeId operand) {
 }
 
 Parsed parse_unary_expression(Parser& p, Precedence min_precedence) {
+  if (is_numeric(p.token.kind)) return parse_numeric_literal(p);
+  if (at(p, TokenKind::String)) return parse_string_literal(p);
   if (is_prefix_operator(p.token.kind)) return parse_prefix_expression(p);
   switch (p.token.id()) {
     case TokenId::PlusPlus:
