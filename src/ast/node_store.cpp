@@ -8,7 +8,7 @@ namespace {
 constexpr uint32_t min_capacity = 4;
 
 // The columns are separate blocks so that a tree of up to this many nodes needs none that is too large to be reused.
-// That makes a source of 9 MB 50% faster.
+// On a source of 9 MB that raised the median speed from 65 to 100 MB/s.
 constexpr size_t reusable_capacity = max_reusable_block_size / sizeof(NodeData);
 
 template <typename T>

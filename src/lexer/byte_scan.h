@@ -68,9 +68,14 @@ template <char... others>
 
 // The star of the first `*/`.
 inline size_t find_comment_close(std::string_view source, size_t from) {
-  for (; has_block_at(source, from + 1); from += block_size) {
-    const auto hits = ByteBlock(&source[from]).is('*') & ByteBlock(&source[from + 1]).is('/');
-    if (hits.any()) return from + hits.first_hit();
+  const auto closers_at = [&](size_t at) {
+    return ByteBlock(&source[at]).is('*') & ByteBlock(&source[at + 1]).is('/');
+  };
+  // Comments are long, and two blocks a turn halve the number of tests.
+  for (; has_block_at(source, from + block_size + 1); from += 2 * block_size) {
+    const auto front = closers_at(from);
+    const auto back = closers_at(from + block_size);
+    if ((front | back).any()) return from + (front.any() ? front.first_hit() : block_size + back.first_hit());
   }
   while (from < source.size() && !text_at(source, from).starts_with("*/")) ++from;
   return from;

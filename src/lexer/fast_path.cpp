@@ -80,6 +80,8 @@ LexerError scan_punctuator(Lexer& lexer, Token& token, size_t start, TokenFlags 
 }
 
 LexerError scan_dot(Lexer& lexer, Token& token, size_t start, TokenFlags flags) {
+  if (lexer.source[start + 1] > '9') [[likely]]
+    return emit(lexer, token, TokenKind::Dot, flags, start, start + 1);
   if (is_digit(lexer.source[start + 1])) return scan_number(lexer, token, start, flags);
   return scan_punctuator<'.'>(lexer, token, start, flags);
 }

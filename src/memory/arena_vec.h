@@ -78,7 +78,7 @@ class ArenaVec {
   void append(size_t count, T element) { std::fill_n(extend(count), count, element); }
 
   // Appends the elements of `other` from index `from` on. Most lists are short, and copying a fixed number of elements
-  // where both vectors have the room takes a third of the instructions that a call of memmove does.
+  // where both vectors have the room spares them a call of memmove.
   [[gnu::always_inline]] void append_tail(const ArenaVec& other, uint32_t from) {
     constexpr uint32_t short_list = 4;
     const uint32_t count = other.size_ - from;

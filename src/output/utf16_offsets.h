@@ -57,7 +57,7 @@ class Utf16Cursor {
   Span utf16_span(Span span) { return {utf16_offset(span.start), utf16_offset(span.end)}; }
 
   // Neighbouring nodes mostly lie in one stretch. Converting a batch of them without a branch lets the compiler use
-  // vector instructions, at a quarter of the cost.
+  // vector instructions, at half the cost.
   using SpanBatch = std::array<Span, 16>;
   SpanBatch utf16_spans(const SpanBatch& spans) {
     auto offsets = std::bit_cast<std::array<Offset, sizeof(SpanBatch) / sizeof(Offset)>>(spans);

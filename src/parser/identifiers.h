@@ -34,7 +34,7 @@ template <typename NameLayout>
   return push_name<NameLayout>(p, word);
 }
 
-// The same. A name without escapes is its own text, which leaves so little to do that a call would double the cost.
+// The same. A name without escapes is its own text, which leaves too little to do to be worth a call.
 template <typename NameLayout>
 [[gnu::always_inline]] inline Parsed parse_name(Parser& p) {
   if (p.token.escaped()) [[unlikely]]

@@ -33,9 +33,7 @@ constexpr Message invalid_signature_key{
   return key;
 }
 
-}  // namespace
-
-[[gnu::noinline]] Parsed parse_numeric_literal(Parser& p) {
+[[gnu::noinline]] Parsed parse_longer_number(Parser& p) {
   const Token number = p.token;
   TRY(advance_token(p));
   if (number.kind == TokenKind::BigInt) {
@@ -43,6 +41,17 @@ constexpr Message invalid_signature_key{
   }
   return p.ast.push(number.span(), NumericLiteral{.value = numeric_value(p.lexer.source, number),
                                                   .raw = StringRef::of_source(number.span())});
+}
+
+}  // namespace
+
+// Most numbers are a single digit, which needs none of the general conversion.
+[[gnu::noinline]] Parsed parse_numeric_literal(Parser& p) {
+  const Span span = p.token.span();
+  if (span.size() != 1) return parse_longer_number(p);
+  TRY(advance_token(p));
+  const double digit = p.lexer.source[span.start] - '0';
+  return p.ast.push(span, NumericLiteral{.value = digit, .raw = StringRef::of_source(span)});
 }
 
 [[gnu::noinline]] Parsed parse_string_literal(Parser& p) {

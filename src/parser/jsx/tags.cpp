@@ -31,14 +31,14 @@ constexpr Message mismatched_closing_tag{"Expected closing tag for '<{}>' but fo
                                          "JSX opening and closing tags must have matching names"};
 
 // The lexer allows no escapes in a tag, so a name is always its source text.
-Parsed parse_jsx_identifier(Parser& p, const Message& missing) {
+[[gnu::always_inline]] inline Parsed parse_jsx_identifier(Parser& p, const Message& missing) {
   const Span name = p.token.span();
   TRY(expect_and_resume(p, TokenKind::JsxName, missing, JsxResume::Tag));
   return p.ast.push(name, JsxIdentifier{StringRef::of_source(name)});
 }
 
 // `name` or `namespace:name`
-Parsed parse_jsx_name(Parser& p, const Message& missing_after_colon) {
+[[gnu::always_inline]] inline Parsed parse_jsx_name(Parser& p, const Message& missing_after_colon) {
   const Offset start = p.token.start;
   TRY_LET(first, parse_jsx_identifier(p, missing_element_name));
   if (!at(p, TokenKind::Colon)) return first;

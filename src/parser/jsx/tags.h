@@ -9,7 +9,7 @@ namespace kiv {
 // How the token after the current one is read. For the `>` that ends an element, that depends on where it stands.
 enum class JsxResume : uint8_t { Expression, Child, Tag };
 
-inline Status advance_in_tag(Parser& p) {
+[[gnu::always_inline]] inline Status advance_in_tag(Parser& p) {
   p.lexer.previous_end = p.token.end;
   if (const LexerError error = next_jsx_tag_token(p.lexer, p.token); failed(error)) [[unlikely]]
     return fail_lexer_error(p, error);
@@ -22,7 +22,8 @@ inline void advance_to_child(Parser& p) {
 }
 
 // Consumes a token of the given kind, and reads on in the given way.
-inline Status expect_and_resume(Parser& p, TokenKind kind, const Message& missing, JsxResume resume) {
+[[gnu::always_inline]] inline Status expect_and_resume(Parser& p, TokenKind kind, const Message& missing,
+                                                       JsxResume resume) {
   if (!at(p, kind)) [[unlikely]]
     return fail_expected(p, missing);
   if (resume == JsxResume::Expression) return advance_token(p);
