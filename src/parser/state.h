@@ -41,7 +41,9 @@ struct Parser {
   const Lang lang;
   const bool typescript;
   const SourceType source_type;
-  uint32_t nesting_left;  // See NestingGuard.
+  // See NestingGuard.
+  int32_t unchecked_levels;
+  const uintptr_t stack_start;
 
   Goal goal;
   // The first `await` used as a name inside `async (…)`: an error if an arrow follows.

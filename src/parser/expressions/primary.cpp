@@ -57,6 +57,7 @@ template <NodeLayout Layout, auto parse_members>
 }
 
 [[gnu::noinline]] Parsed parse_decorated_class_expression(Parser& p) {
+  const NestingGuard nesting(p);  // The semantic pass needs two levels' worth of stack for each of these.
   const Offset start = p.token.start;
   TRY_LET(decorators, parse_decorators(p));
   return parse_class(p, start, {.expression = true}, decorators);

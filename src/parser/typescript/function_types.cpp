@@ -166,6 +166,7 @@ Result<SignatureHead> parse_signature_head(Parser& p, IdentifierRole role, bool 
 
 // abstract? new? TypeParameters? ( Parameters ) => ReturnType
 Parsed parse_function_type(Parser& p) {
+  const NestingGuard nesting(p);  // The semantic pass needs two levels' worth of stack for each of these.
   const Offset start = p.token.start;
   TRY_LET(abstract, eat(p, TokenKind::Abstract));
   TRY_LET(construct, eat(p, TokenKind::New));
