@@ -190,7 +190,8 @@ function readDiagnostic(cursor, source) {
 
 const times = (length, read) => Array.from({ length }, read);
 
-function readTree(buffer, source) {
+// Everything but the nodes, whose sections are only located.
+function readOutline(buffer, source) {
   const cursor = new Cursor(buffer);
   const header = readHeader(cursor);
   const sourceType = SOURCE_TYPES[header.dialect % 4];
@@ -211,7 +212,11 @@ function readTree(buffer, source) {
   const diagnostics = times(header.diagnosticCount, () => readDiagnostic(cursor, source));
   check(cursor.offset === buffer.length, 'bytes are left over');
   check(comments.every((comment, i) => i === 0 || comments[i - 1].byteEnd <= comment.byteStart), 'comments overlap');
+  return { header, sections, comments, diagnostics, sourceType, lang };
+}
 
+function readTree(buffer, source) {
+  const { header, sections, comments, diagnostics, sourceType, lang } = readOutline(buffer, source);
   const nodes = new NodeReader(sections, source).readAll();
   const program = nodes[header.root];
   check(program?.kind === 'Program' && program === nodes.at(-1), 'the root is not a Program in last place');
@@ -232,4 +237,4 @@ function* walk(root) {
   }
 }
 
-module.exports = { readTree, childrenOf, walk };
+module.exports = { readOutline, readTree, childrenOf, walk };
