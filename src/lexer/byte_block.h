@@ -94,7 +94,7 @@ struct Matches {
  private:
   uint32_t bits() const { return static_cast<uint32_t>(_mm_movemask_epi8(lanes)); }
   // The bits are never all clear; std::countr_zero would test for that.
-  static size_t lowest_bit(uint32_t bits) { return static_cast<uint32_t>(__builtin_ctz(bits)); }
+  static size_t lowest_bit(uint32_t bits) { return static_cast<size_t>(__builtin_ctzl(bits)); }
 };
 
 class ByteBlock {

@@ -55,7 +55,7 @@ LexerError next_token_fast(Lexer& lexer, Token& token);
 
 // Consumes `token` and reads the next one into it.
 inline LexerError advance(Lexer& lexer, Token& token) {
-  lexer.previous_end = token.end;
+  lexer.previous_end = lexer.position;  // The token's end, which the step below loads anyway.
   return next_token_fast(lexer, token);
 }
 

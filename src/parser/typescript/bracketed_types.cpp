@@ -117,7 +117,7 @@ Parsed parse_jsdoc_non_nullable_type(Parser& p) {
 
 }  // namespace
 
-Parsed parse_bracketed_type(Parser& p) {
+[[gnu::noinline]] Parsed parse_bracketed_type(Parser& p) {
   switch (p.token.id()) {
     case TokenId::LeftParen: return parse_parenthesized_type(p);
     case TokenId::LeftBracket: return parse_tuple_type(p);

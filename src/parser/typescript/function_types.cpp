@@ -150,7 +150,7 @@ Parsed parse_assignment_expression_scoped(Parser& p) {
   return expression;
 }
 
-Result<bool> is_function_type_start(Parser& p) {
+[[gnu::noinline]] Result<bool> is_function_type_start(Parser& p) {
   if (at(p, TokenKind::LeftParen)) return is_parameter_list_start(p);
   if (!at(p, TokenKind::Abstract)) return true;
   Lookahead ahead(p);
@@ -165,7 +165,7 @@ Result<SignatureHead> parse_signature_head(Parser& p, IdentifierRole role, bool 
 }
 
 // abstract? new? TypeParameters? ( Parameters ) => ReturnType
-Parsed parse_function_type(Parser& p) {
+[[gnu::noinline]] Parsed parse_function_type(Parser& p) {
   const NestingGuard nesting(p);  // The semantic pass needs two levels' worth of stack for each of these.
   const Offset start = p.token.start;
   TRY_LET(abstract, eat(p, TokenKind::Abstract));

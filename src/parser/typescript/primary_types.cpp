@@ -26,13 +26,13 @@ Status advance_to_name_after_dot(Parser& p) {
   return success;
 }
 
-Parsed parse_named_type(Parser& p) {
+[[gnu::noinline]] Parsed parse_named_type(Parser& p) {
   TRY_LET(name, parse_name<IdentifierReference>(p));
   return parse_type_reference(p, name);
 }
 
 template <typename KeywordLayout>
-Parsed parse_reserved_keyword_type(Parser& p) {
+[[gnu::noinline]] Parsed parse_reserved_keyword_type(Parser& p) {
   const NodeId type = p.ast.push(p.token.span(), KeywordLayout{});
   TRY(advance_token(p));
   return type;
@@ -40,7 +40,7 @@ Parsed parse_reserved_keyword_type(Parser& p) {
 
 // A word that isn't reserved may also name a namespace, as in `string.Format`.
 template <typename KeywordLayout>
-Parsed parse_keyword_type(Parser& p) {
+[[gnu::noinline]] Parsed parse_keyword_type(Parser& p) {
   const Span span = p.token.span();
   TRY_LET(is_keyword, eat_keyword_before(p, [](const Token& next) { return next.kind != TokenKind::Dot; }));
   return is_keyword ? p.ast.push(span, KeywordLayout{}) : parse_named_type(p);
@@ -63,7 +63,7 @@ MaybeParsed parse_import_type_qualifier(Parser& p) {
 }
 
 // import ( String Options? ) Qualifier? TypeArguments?
-Parsed parse_import_type(Parser& p) {
+[[gnu::noinline]] Parsed parse_import_type(Parser& p) {
   const Offset start = p.token.start;
   TRY(bump_token(p));
   TRY(expect(p, TokenKind::LeftParen, missing_import_type_paren));
@@ -77,7 +77,7 @@ Parsed parse_import_type(Parser& p) {
 
 // this
 // this is Type
-Parsed parse_this_type(Parser& p) {
+[[gnu::noinline]] Parsed parse_this_type(Parser& p) {
   const Offset start = p.token.start;
   TRY_LET(type, parse_single_token<TsThisType>(p));
   return is_predicate_is(p.token) ? parse_type_predicate(p, start, type, /*asserts=*/false) : type;
@@ -85,7 +85,7 @@ Parsed parse_this_type(Parser& p) {
 
 // typeof ImportType
 // typeof Name TypeArguments?
-Parsed parse_type_query(Parser& p) {
+[[gnu::noinline]] Parsed parse_type_query(Parser& p) {
   const Offset start = p.token.start;
   TRY(advance_token(p));
   if (at(p, TokenKind::Import)) {
@@ -99,7 +99,7 @@ Parsed parse_type_query(Parser& p) {
   return finish(p, start, TsTypeQuery{name, type_arguments});
 }
 
-Parsed parse_type_operator(Parser& p, TypeOperatorKind op) {
+[[gnu::noinline]] Parsed parse_type_operator(Parser& p, TypeOperatorKind op) {
   const NestingGuard nesting(p);
   const Offset start = p.token.start;
   TRY(advance_token(p));
@@ -130,7 +130,7 @@ Parsed parse_infer_constraint(Parser& p) {
 }
 
 // asserts Name (is Type)?
-Parsed parse_asserts_predicate_or_name(Parser& p) {
+[[gnu::noinline]] Parsed parse_asserts_predicate_or_name(Parser& p) {
   const Offset start = p.token.start;
   TRY_LET(is_predicate, eat_keyword_before(p, [](const Token& next) {
             return is_identifier_name(next.kind) && !next.newline_before();
@@ -163,7 +163,7 @@ Parsed parse_literal(Parser& p) {
 
 }  // namespace
 
-Parsed parse_literal_type(Parser& p) {
+[[gnu::noinline]] Parsed parse_literal_type(Parser& p) {
   TRY_LET(literal, parse_literal(p));
   return p.ast.push(p.ast.span(literal), TsLiteralType{literal});
 }
@@ -185,6 +185,7 @@ Parsed parse_type_reference(Parser& p, NodeId first_name) {
   return finish(p, start, TsTypeReference{name, type_arguments});
 }
 
+// The rules above are kept out of line so that this dispatch saves no registers.
 Parsed parse_primary_type(Parser& p) {
   if (at(p, TokenKind::Identifier)) return parse_named_type(p);
   if (!at_word(p)) return parse_bracketed_type(p);

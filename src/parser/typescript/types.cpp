@@ -98,7 +98,7 @@ Parsed parse_conditional_type(Parser& p, NodeId check_type) {
 }
 
 // The infix forms after `type`, which is absent at a leading `|` or `&`.
-Parsed parse_infix_forms(Parser& p, OptionalNodeId type) {
+[[gnu::noinline]] Parsed parse_infix_forms(Parser& p, OptionalNodeId type) {
   if (at(p, TokenKind::Amp)) TRY_SET(type, parse_intersection_type(p, type));
   if (at(p, TokenKind::Pipe)) TRY_SET(type, parse_type_list<TsUnionType, parse_union_member>(p, type));
   if (is_on_same_line(p.token, TokenKind::Extends) && !p.context.has(ContextFlag::NoConditionalTypes)) {
@@ -114,7 +114,7 @@ Parsed parse_non_function_type(Parser& p) {
   return at(p, LeftBracket, Pipe, Amp, Question, Bang, Extends) ? parse_type_continuation(p, primary) : primary;
 }
 
-Parsed parse_type_in(Parser& p, ParserContext context) {
+[[gnu::always_inline]] inline Parsed parse_type_in(Parser& p, ParserContext context) {
   using enum TokenKind;
   const NestingGuard nesting(p);
   const ContextScope scope(p, context);
@@ -174,7 +174,7 @@ Parsed parse_annotation_type(Parser& p) { return parse_type_in(p, p.context.with
 
 Parsed parse_extends_type(Parser& p) { return parse_type_in(p, p.context.with(ContextFlag::NoConditionalTypes)); }
 
-Parsed parse_type_continuation(Parser& p, NodeId primary) {
+[[gnu::noinline]] Parsed parse_type_continuation(Parser& p, NodeId primary) {
   TRY_LET(type, parse_postfix_forms(p, primary));
   return parse_infix_forms(p, type);
 }
