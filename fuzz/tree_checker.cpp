@@ -86,7 +86,7 @@ class NodeChecker {
 
   template <size_t Count>
   void check_field(const Unused<Count>& unused) const {
-    check_unused(std::as_bytes(std::span(unused)));
+    check_unused(std::as_bytes(std::span(&unused, 1)));
   }
 
   // UndefinedBehaviorSanitizer catches a flag that is neither 0 nor 1.

@@ -4,6 +4,7 @@
 // Every scanner here starts at or below `Lexer::fast_path_end`, so it may read a block and one more byte unchecked.
 // Whitespace and comments are each skipped whole before the next dispatch, which keeps the chain of calls short even in
 // a build without tail calls.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -46,6 +47,7 @@ Scanner dispatch;
 }
 
 // Most words are a few letters and nothing else, and testing a block for letters alone takes a third of the work.
+template <bool may_be_keyword>
 LexerError scan_identifier_fast(Lexer& lexer, Token& token, size_t start, TokenFlags flags) {
   const char* const word = &lexer.source[start];
   const size_t length = ByteBlock(word).is_letter().first_miss();
@@ -54,7 +56,7 @@ LexerError scan_identifier_fast(Lexer& lexer, Token& token, size_t start, TokenF
 
   // Writing the token first frees the registers that the lookup would otherwise have to save: 5 instructions a word.
   const LexerError no_error = emit(lexer, token, TokenKind::Identifier, flags, start, start + length);
-  if (const TokenKind* keyword = keyword_table.find(word, length)) token.kind = *keyword;
+  if (const TokenKind* keyword = may_be_keyword ? keyword_table.find(word, length) : nullptr) token.kind = *keyword;
   return no_error;
 }
 
@@ -130,8 +132,14 @@ LexerError scan_after_line_feed(Lexer& lexer, Token& token, size_t start, TokenF
   return dispatch(lexer, token, start, TokenFlag::NewlineBefore);
 }
 
+constexpr bool begins_keyword(char first) {
+  return std::ranges::any_of(token_spellings,
+                             [&](const TokenSpelling& token) { return token.text.starts_with(first); });
+}
+
 constexpr ByteTable<Scanner*> scanners([](char first) -> Scanner* {
-  if (is_ascii_identifier_start(first)) return scan_identifier_fast;
+  if (is_ascii_identifier_start(first))
+    return begins_keyword(first) ? scan_identifier_fast<true> : scan_identifier_fast<false>;
   if (is_digit(first)) return scan_integer_fast;
   switch (first) {
     case ' ':

@@ -149,20 +149,17 @@ Parsed parse_chain(Parser& p, NodeId head, CallTailMode mode) {
   return close_optional_chain(p, node, chain.in_chain);
 }
 
-[[gnu::always_inline]] inline Result<NodeRun> parse_argument_list(Parser& p, const Message& unclosed) {
-  const Offset opening = p.token.start;
+// Stops at the `)`.
+[[gnu::always_inline]] inline Status parse_argument_items(Parser& p, ListBuilder& arguments) {
   TRY(advance_token(p));
   const ContextScope scope(p, p.context | inside_brackets);
-  ListBuilder arguments(p);
   while (!at(p, TokenKind::RightParen, TokenKind::Eof)) {
     TRY(arguments.push(at(p, TokenKind::Ellipsis) ? parse_spread_element<parse_assignment_expression>(p)
                                                   : parse_assignment_expression(p)));
     if (!at(p, TokenKind::Comma)) break;
     TRY(advance_token(p));
   }
-  const NodeRun run = arguments.copy_to_extra();
-  TRY(expect_closing(p, TokenKind::RightParen, unclosed, opening));
-  return run;
+  return success;
 }
 
 }  // namespace
@@ -184,7 +181,11 @@ Parsed parse_private_member_name(Parser& p) {
 }
 
 [[gnu::noinline]] Parsed parse_call(Parser& p, NodeId callee, OptionalNodeId type_arguments, Link link) {
-  TRY_LET(arguments, parse_argument_list(p, unclosed_arguments));
+  const Offset opening = p.token.start;
+  ListBuilder items(p);
+  TRY(parse_argument_items(p, items));
+  const NodeRun arguments = items.copy_to_extra();
+  TRY(expect_closing(p, TokenKind::RightParen, unclosed_arguments, opening));
   return finish_link(p, callee,
                      CallExpression{.callee = callee,
                                     .type_arguments = type_arguments,
@@ -203,6 +204,13 @@ Result<NewCallee> parse_new_callee_chain(Parser& p, NodeId head) {
   return NewCallee{close_optional_chain(p, chain.expression, chain.in_chain), chain.type_arguments};
 }
 
-Result<NodeRun> parse_arguments(Parser& p, const Message& unclosed) { return parse_argument_list(p, unclosed); }
+Result<NodeRun> parse_arguments(Parser& p, const Message& unclosed) {
+  const Offset opening = p.token.start;
+  ListBuilder items(p);
+  TRY(parse_argument_items(p, items));
+  const NodeRun arguments = items.copy_to_extra();
+  TRY(expect_closing(p, TokenKind::RightParen, unclosed, opening));
+  return arguments;
+}
 
 }  // namespace kiv

@@ -113,7 +113,9 @@ std::optional<MethodPrefix> prefix_of(TokenKind word, const Token& next) {
 Parsed parse_property(Parser& p) {
   const Token first = p.token;
   NodeId key{};
-  if (at_word(p)) {
+  if (at(p, TokenKind::Identifier)) {
+    TRY_SET(key, parse_name<IdentifierName>(p));
+  } else if (at_word(p)) {
     TRY(advance_token(p));
     if (const std::optional<MethodPrefix> prefix = prefix_of(first.kind, p.token)) {
       if (first.escaped()) report_escaped_keyword(p, first.span());

@@ -232,7 +232,7 @@ bool tail_continues(const Parser& p, NodeId left) {
 [[gnu::noinline]] Parsed parse_expression_at(Parser& p, Precedence min_precedence) {
   const NestingGuard nesting(p);
   NodeId operand{};
-  if (at(p, TokenKind::Identifier)) {
+  if (at(p, TokenKind::Identifier) && !p.token.escaped()) {
     TRY_SET(operand, parse_name<IdentifierReference>(p));
   } else if (at(p, TokenKind::This)) {
     TRY_SET(operand, parse_single_token<ThisExpression>(p));

@@ -92,7 +92,10 @@ Parsed parse_parameter(Parser& p, Offset start, NodeRun decorators, ParameterLis
   const bool is_property = modifiers.any();
   const Offset own_start = is_property ? p.token.start : start;
   TRY_LET(binding, parse_parameter_binding(p, kind));
-  TRY_LET(tail, parse_parameter_tail(p, binding.initializer));
+  ParameterTail tail;
+  if (binding.initializer || !at(p, TokenKind::Comma, TokenKind::RightParen)) {
+    TRY_SET(tail, parse_parameter_tail(p, binding.initializer));
+  }
   const NodeId parameter = finish(
       p, own_start,
       FormalParameter{.pattern = binding.pattern,

@@ -2,6 +2,7 @@
 
 #include "parser/expressions/expressions.h"
 #include "parser/functions/functions.h"
+#include "parser/identifiers.h"
 #include "parser/statements/statements.h"
 #include "parser/typescript/declarations.h"
 #include "parser/typescript/types.h"
@@ -35,7 +36,7 @@ void check_uninitialized(Parser& p, NodeId binding, VariableKind kind) {
 Parsed parse_variable_declarator(Parser& p, VariableKind kind, DeclaratorContext context) {
   const Offset start = p.token.start;
   const bool is_pattern = !at_word(p);
-  TRY_LET(binding, parse_binding_target(p));
+  TRY_LET(binding, at(p, TokenKind::Identifier) ? parse_name<BindingIdentifier>(p) : parse_binding_target(p));
   if (is_pattern && is_using(kind)) push_diagnostic(p, p.ast.span(binding), using_with_pattern);
 
   VariableDeclarator declarator{binding};
