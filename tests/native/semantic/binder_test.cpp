@@ -91,6 +91,7 @@ TEST(MemberFacts, NameWhatIsAttachedToFunctionsAndClasses) {
               {
                   {"function f() {} f[0x10] = f[-(1)] = f[+1] = f[~1] = f[('a')] = 1", "+1 -1 16 a"},
                   {"export function f() {} f.a = f[b.c] = 1", "a ..."},
+                  {"class A { #c; m() { function f() {} f.a = f[b.#c] = 1 } }", "a ..."},
                   {"function f() {} f[a()] = f[a[0]] = 1; ({ a: f.a = 1 })", "none"},
                   {"(a = 1) => { function f() {} f.a = 1 }", "a"},
                   {"class f { static a; static #b; c; static [d]() {} }", "a prototype ..."},
