@@ -82,6 +82,7 @@ LexerError scan_punctuator(Lexer& lexer, Token& token, size_t start, TokenFlags 
 }
 
 LexerError scan_dot(Lexer& lexer, Token& token, size_t start, TokenFlags flags) {
+  // A name mostly follows, and one comparison rules out both a digit and a second dot.
   if (lexer.source[start + 1] > '9') [[likely]]
     return emit(lexer, token, TokenKind::Dot, flags, start, start + 1);
   if (is_digit(lexer.source[start + 1])) return scan_number(lexer, token, start, flags);

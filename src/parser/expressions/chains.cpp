@@ -149,17 +149,20 @@ Parsed parse_chain(Parser& p, NodeId head, CallTailMode mode) {
   return close_optional_chain(p, node, chain.in_chain);
 }
 
-// Stops at the `)`.
-[[gnu::always_inline]] inline Status parse_argument_items(Parser& p, ListBuilder& arguments) {
+// The run is no result, because g++ passes a Result<NodeRun> through the stack even in line.
+[[gnu::always_inline]] inline Status parse_argument_list(Parser& p, const Message& unclosed, NodeRun& run) {
+  const Offset opening = p.token.start;
   TRY(advance_token(p));
   const ContextScope scope(p, p.context | inside_brackets);
+  ListBuilder arguments(p);
   while (!at(p, TokenKind::RightParen, TokenKind::Eof)) {
     TRY(arguments.push(at(p, TokenKind::Ellipsis) ? parse_spread_element<parse_assignment_expression>(p)
                                                   : parse_assignment_expression(p)));
     if (!at(p, TokenKind::Comma)) break;
     TRY(advance_token(p));
   }
-  return success;
+  run = arguments.copy_to_extra();
+  return expect_closing(p, TokenKind::RightParen, unclosed, opening);
 }
 
 }  // namespace
@@ -181,11 +184,8 @@ Parsed parse_private_member_name(Parser& p) {
 }
 
 [[gnu::noinline]] Parsed parse_call(Parser& p, NodeId callee, OptionalNodeId type_arguments, Link link) {
-  const Offset opening = p.token.start;
-  ListBuilder items(p);
-  TRY(parse_argument_items(p, items));
-  const NodeRun arguments = items.copy_to_extra();
-  TRY(expect_closing(p, TokenKind::RightParen, unclosed_arguments, opening));
+  NodeRun arguments;
+  TRY(parse_argument_list(p, unclosed_arguments, arguments));
   return finish_link(p, callee,
                      CallExpression{.callee = callee,
                                     .type_arguments = type_arguments,
@@ -205,11 +205,8 @@ Result<NewCallee> parse_new_callee_chain(Parser& p, NodeId head) {
 }
 
 Result<NodeRun> parse_arguments(Parser& p, const Message& unclosed) {
-  const Offset opening = p.token.start;
-  ListBuilder items(p);
-  TRY(parse_argument_items(p, items));
-  const NodeRun arguments = items.copy_to_extra();
-  TRY(expect_closing(p, TokenKind::RightParen, unclosed, opening));
+  NodeRun arguments;
+  TRY(parse_argument_list(p, unclosed, arguments));
   return arguments;
 }
 

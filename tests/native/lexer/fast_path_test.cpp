@@ -47,6 +47,23 @@ TEST(FastPath, AgreesWithTheFullStepOnEveryPrefix) {
   }
 }
 
+LexerError next_jsx_tag_token_without_fast_path(Lexer& lexer, Token& token) {
+  lexer.fast_path_end = 0;
+  return next_jsx_tag_token(lexer, token);
+}
+
+TEST(FastPath, ChangesNothingInAJsxTag) {
+  constexpr std::string_view source =
+      "a b='c' d=\"e\" f={g} data-h i1 j:k.l sixteenLettersXy seventeenLettersX=é\n"
+      "                    m\n\n n\r\n\to>>= == => /> /p /= /*q*/ //r\n s\u00A0t u\\u0061 and room after it";
+  for (size_t size = 0; size <= source.size(); ++size) {
+    const std::string_view prefix = source.substr(0, size);
+    ASSERT_EQ(outcome(prefix, as_script, next_jsx_tag_token),
+              outcome(prefix, as_script, next_jsx_tag_token_without_fast_path))
+        << prefix;
+  }
+}
+
 TEST(FastPath, AgreesWithTheFullStepOnEveryByte) {
   for (const std::string_view before : {"", "a", "if", "0", "1", ".", "'", "a ", "\n", "/", "?.", "<", "--"}) {
     for (int byte = 0; byte < 256; ++byte) {
