@@ -1,7 +1,7 @@
 'use strict';
 
-// Writes the fuzzer's dictionary and its seeds into build/fuzz: the rows of the test tables, test262-parser-tests and
-// slices of the corpus.
+// Writes the fuzzer's dictionary and its seeds into build/fuzz: the rows of the test tables, test262-parser-tests,
+// slices of the corpus, and a few sources for what none of those reach.
 
 const { spawnSync } = require('node:child_process');
 const fs = require('node:fs');
@@ -23,6 +23,33 @@ const FRAGMENTS = [
   '/u', '/v', '(?<a>', '(?<=', '(?!', '(?i-m:', '\\k<a>', '\\p{Script=Latin}', '\\P{L}', '\\q{', '[^', '{1,2}',
 ];
 
+// Each reaches a path that the other seeds miss, so that the fuzzer starts from there.
+const HAND_WRITTEN = [
+  [{ lang: 'ts' }, [
+    "const m = import('m', { with: { type: 'json' } }); type A = import('a').B<C>; type Q = typeof import('q');",
+    'type T = `a${A}b${B}`; let v = <T>w; let s = w satisfies T; f?.<T>(); new import("a")!.b(); a || b as T ?? c;',
+    '@d abstract class A {} @d declare abstract class D {} abstract class B { abstract m(): void }\n' +
+      'class C extends B { constructor(override x) { super() } }',
+    'let x: { [a]: b } = (c: { [d]: e }) => f; g<{ [k]: T }>(h); i < ({ [k]: 1 }) > (j);',
+    'class C { static 1() {} static [-2] = 0; static 1e21 = 0; static 1e-7 = 0; static 1e400; static [-1e400] }\n' +
+      'function f() {} f[1.5] = 1; f[-3] = 2; f.g = function () {}; f.g.h = 1; namespace N { export import b = f.g; }',
+    'namespace A { export namespace B { export const c = 1 } } import X = A.B; import Y = X.c; export import Z = A;\n' +
+      'namespace M { export import Q = A.B } import R = M.Q.c; (a satisfies T) = 1; [(b satisfies T)] = c;',
+    'namespace F { export function f() {} } namespace K { export class C {} } namespace E { export enum X {} }\n' +
+      'namespace I { import a = F.f; export import b = F; } namespace D { export const { a = 1, ...b } = c; }',
+    'declare namespace N { declare var a; declare function f(): void; declare class C {} declare enum E {} }',
+    "declare module 'm' { export default function f(): void; declare type T = 1; declare interface I {} }",
+  ]],
+  [{ lang: 'dts' }, ['export as namespace Lib; export = Lib; declare global { var g: number }']],
+  [{ lang: 'jsx' }, ['<a>{...b}</a>; <c {...d} e="&amp;">{/* f */}</c>']],
+  [{ sourceType: 'script' }, [
+    '/\\f\\n\\r\\v/; /[\\f-\\r]/u; /[\\n\\v]/v;',
+    'function f(a) { { function a() {} } } function g(a = 1) { { function a() {} } }',
+  ]],
+  [{ preserveParens: false }, ['/*a*/(/*b*/ a /*c*/) /*d*/; ((b)) // e\n(c, /* f */ (d));']],
+  [{ lang: 'ts', preserveParens: false }, ['type T = (/*x*/ A); let u = (/*y*/ <U>(v)) as (W);']],
+];
+
 function filesUnder(folder, pattern) {
   const names = fs.readdirSync(folder, { recursive: true }).filter((name) => pattern.test(name));
   return names.map((name) => path.join(folder, name));
@@ -37,6 +64,12 @@ function writeDictionary() {
 
 function seed(bytes, options) {
   writeSeed(bytes, bytes.toString().length, packOptions({ ...options, semantic: true }));
+}
+
+function seedHandWritten() {
+  for (const [options, sources] of HAND_WRITTEN) {
+    for (const source of sources) seed(Buffer.from(source), options);
+  }
 }
 
 function seedFromTestTables() {
@@ -68,4 +101,5 @@ writeDictionary();
 seedFromTestTables();
 seedFromTest262();
 seedFromCorpus();
+seedHandWritten();
 console.log(`${fs.readdirSync(SEEDS).length} seeds`);
