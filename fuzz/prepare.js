@@ -36,9 +36,13 @@ const HAND_WRITTEN = [
     'namespace A { export namespace B { export const c = 1 } } import X = A.B; import Y = X.c; export import Z = A;\n' +
       'namespace M { export import Q = A.B } import R = M.Q.c; (a satisfies T) = 1; [(b satisfies T)] = c;',
     'namespace F { export function f() {} } namespace K { export class C {} } namespace E { export enum X {} }\n' +
-      'namespace I { import a = F.f; export import b = F; } namespace D { export const { a = 1, ...b } = c; }',
+      'namespace I { import a = F.f; export import b = F; } namespace D { export const { a = 1, ...b } = c; }\n' +
+      'namespace N { export { f, C, E }; function f() {} class C {} enum E {} }\n' +
+      'namespace O { export { i, a, r }; import i = F; let { a = 1, ...r } = o }',
+    'let a = class { static prototype = 1 }; enum E { A = class { static prototype }.length }',
     'declare namespace N { declare var a; declare function f(): void; declare class C {} declare enum E {} }',
-    "declare module 'm' { export default function f(): void; declare type T = 1; declare interface I {} }",
+    "declare module 'm' { export default function f(): void; declare type T = 1; declare interface I {} }\n" +
+      'declare global { class G { static prototype } }',
   ]],
   [{ lang: 'dts' }, ['export as namespace Lib; export = Lib; declare global { var g: number }']],
   [{ lang: 'jsx' }, ['<a>{...b}</a>; <c {...d} e="&amp;">{/* f */}</c>']],
