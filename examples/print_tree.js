@@ -15,6 +15,9 @@ const { readTree } = require('../tests/support/reader');
 const MAX_INDENT = 60; // Chains can be hundreds of thousands of levels deep.
 const EXCERPT_RADIUS = 60; // A minified file is one long line.
 
+// Node's own words for these name the system call, which tells a user nothing.
+const READ_ERRORS = { ENOENT: 'there is no such file', EISDIR: 'it is a folder', EACCES: 'permission is denied' };
+
 const isNode = (value) => value?.kind !== undefined;
 
 function describeNode(node) {
@@ -82,7 +85,7 @@ function main(file = path.join(__dirname, 'sample.tsx')) {
   try {
     bytes = readSource(file);
   } catch (error) {
-    console.error(`Cannot read ${file}: ${error.code === 'ENOENT' ? 'there is no such file' : error.message}`);
+    console.error(`Cannot read ${file}: ${READ_ERRORS[error.code] ?? error.message}`);
     return 2;
   }
 

@@ -19,6 +19,7 @@ test('the example prints a tree, or says what is wrong and fails', (t) => {
     [[], 0, /^Program 0\.\.\d+\n.* {2}body: JsxElement .*diagnostics: 0\n$/s],
     [['missing.js'], 2, /^Cannot read missing\.js: there is no such file\n$/],
     [['binary.js'], 2, /^Cannot read binary\.js: it is not UTF-8 text\n$/],
+    [['.'], 2, /^Cannot read \.: it is a folder\n$/],
     [['broken.js'], 1, /broken\.js:2:5: error: .*\n +2 \| f\(a b\n +\| {5}\^\n.*\n +\| {2}- Opened here\n {2}help: /],
   ]) {
     const result = spawnSync(process.execPath, [EXAMPLE, ...args], { env: { ...process.env, INIT_CWD: folder } });
