@@ -49,10 +49,6 @@ class NodeStore {
     return NodeId{index};
   }
 
-  template <NodeLayout Layout>
-  void overwrite(NodeId id, Span span, const Layout& layout) {
-    write(checked(id), Layout::kind, span, layout);
-  }
   void overwrite_with_copy(NodeId id, NodeId original) {
     spans_[checked(id)] = span(original);
     kinds_[checked(id)] = kind(original);

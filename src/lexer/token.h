@@ -31,7 +31,6 @@ struct Token {
   constexpr bool newline_before() const { return flags.has(TokenFlag::NewlineBefore); }
   constexpr bool invalid_escape() const { return flags.has(TokenFlag::InvalidEscape); }
   constexpr bool escaped() const { return flags.has(TokenFlag::Escaped); }
-  constexpr bool lone_surrogate() const { return flags.has(TokenFlag::LoneSurrogate); }
   constexpr bool operator==(const Token&) const = default;
 };
 
