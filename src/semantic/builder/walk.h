@@ -95,7 +95,7 @@ inline void visit_type_annotation(SemanticBuilder& b, OptionalNodeId annotation)
 
 // signatures.cpp
 void visit_type_parameters(SemanticBuilder& b, OptionalNodeId list);
-void declare_infer_parameter(SemanticBuilder& b, NodeId parameter);
+void declare_infer_parameter(SemanticBuilder& b, NodeId node);
 void visit_this_parameter(SemanticBuilder& b, OptionalNodeId parameter);
 void visit_return_type(SemanticBuilder& b, OptionalNodeId annotation);
 // A function or constructor type, or a member that has parameters.
