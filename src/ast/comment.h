@@ -1,3 +1,4 @@
+// A comment as the lexer found it, and the token it belongs to.
 #pragma once
 
 #include <cstdint>

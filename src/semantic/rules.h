@@ -65,6 +65,7 @@ constexpr EarlyErrorRules rule_range(Rule first, Rule last) {
   return EarlyErrorRules::from_bits(2 * static_cast<uint64_t>(last) - static_cast<uint64_t>(first));
 }
 
+// A new rule takes the next bit, and the end of the last range moves to it.
 inline constexpr EarlyErrorRules all_early_error_rules =
     rule_range(Rule::StringEscapes, Rule::YieldPlacement) | rule_range(Rule::UsingPlacement, Rule::StaticPrototype);
 

@@ -1,3 +1,5 @@
+// When a shorthand property with a default, `{ a = 1 }`, is an error: only once it is clear that its object will never
+// become a pattern.
 #pragma once
 
 #include <exception>
