@@ -51,6 +51,5 @@ inline constexpr auto update_operator = operator_tokens::code_of<UpdateOperator,
 inline constexpr auto assignment_operator = operator_tokens::code_of<AssignmentOperator, operator_tokens::assignment>;
 
 constexpr TokenKind operator_token(BinaryOperator op) { return operator_tokens::binary[static_cast<uint8_t>(op)]; }
-constexpr TokenKind operator_token(LogicalOperator op) { return operator_tokens::logical[static_cast<uint8_t>(op)]; }
 
 }  // namespace kiv

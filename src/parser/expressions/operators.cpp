@@ -146,15 +146,12 @@ Parsed parse_conditional_expression(Parser& p, NodeId test) {
   return finish(p, start_of(p, test), ConditionalExpression{test, consequent, alternate});
 }
 
-// In `a + b as T * c` the cast takes `a + b`, but with the type erased the product would take `b`.
+// In `a + b as T * c` the cast takes `a + b`, but with the type erased the product would take `b`. A cast binds tighter
+// than `&&`, `||` and `??`, so it never takes one of them without parentheses.
 bool regroups_after_erasure(const Ast& ast, NodeId left, TokenKind next) {
   const NodeId operand = without_casts(ast, left);
   Precedence power = precedence::primary;
   if (const auto binary = ast.get_if<BinaryExpression>(operand)) power = binding_power(operator_token(binary->op));
-  if (const auto logical = ast.get_if<LogicalExpression>(operand)) {
-    // `??` mixes with nothing, so it counts as weaker than even itself.
-    power = binding_power(operator_token(logical->op)) - (logical->op == LogicalOperator::Coalesce ? 1 : 0);
-  }
   return binding_power(next) > power || (next == TokenKind::StarStar && binding_power(next) == power);
 }
 
