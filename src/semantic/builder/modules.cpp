@@ -134,10 +134,10 @@ void visit_exported_expression(SemanticBuilder& b, NodeId expression) {
   visit_exported_expression(b, b.ast.get<TsExportAssignment>(node).expression);
 }
 
-// `export as namespace N` names the module for scripts. Nothing in the module itself sees the name.
+// `export as namespace N` names the module for scripts. Nothing in the module itself sees the name. A module block, as
+// in `declare module "m" {}`, has a scope of its own, so only the file's top level names it.
 [[gnu::noinline]] void visit_namespace_export_declaration(SemanticBuilder& b, NodeId node) {
-  const bool in_ambient_module = !b.table.namespace_contexts.empty() && !b.table.namespace_contexts.back().record;
-  if (in_ambient_module || b.current_scope != module_scope || b.lang != Lang::Dts) return;
+  if (b.current_scope != module_scope || b.lang != Lang::Dts) return;
   const NodeId id = b.ast.get<TsNamespaceExportDeclaration>(node).id;
   declare_unlisted(b.table, request_for_name(b.ast, id, module_scope, SymbolFlag::GlobalExportAlias));
 }

@@ -94,6 +94,27 @@ TEST(SemanticSymbols, MergeTheFlagsOfTheirDeclarations) {
   }
 }
 
+// Two names that no scope lists: the global that `export as namespace` makes of a declaration file, and the `default`
+// of a TypeScript module's anonymous default export.
+TEST(SemanticSymbols, NameTheModuleItself) {
+  using enum SymbolFlag;
+  const Analysis global(R"(export as namespace a; declare module "m" { export as namespace b; })", {.lang = Lang::Dts});
+  EXPECT_EQ(global.table.symbols[global.symbol("a")].flags.bits(), SymbolFlags(GlobalExportAlias).bits());
+  EXPECT_THROW(global.symbol("b"), std::invalid_argument);
+  EXPECT_THROW(Analysis("export as namespace a;", ts).symbol("a"), std::invalid_argument);
+
+  const std::pair<std::string_view, SymbolFlags> rows[] = {
+      {"export default class {}", Class | Exported | DefaultExport},
+      {"export default function () {}", Function | FunctionWithBody | Exported | DefaultExport},
+  };
+  for (const auto& [source, flags] : rows) {
+    const Analysis analysis(source, ts);
+    const OptionalSymbolId symbol = default_export_symbol(analysis.table);
+    ASSERT_TRUE(symbol) << source;
+    EXPECT_EQ(analysis.table.symbols[*symbol].flags.bits(), flags.bits()) << source;
+  }
+}
+
 TEST(SemanticRules, SilenceTheirChecksAndLeaveTheTablesAlone) {
   constexpr std::string_view source =
       "let a, a; export class b<T> {} export interface b<T> {} namespace N { export let c, c } export { d }; delete a";
