@@ -24,7 +24,7 @@ test('patterns that are valid in every mode', () => {
     | () (|) a*?b+?c??d{1}?e{1,}f{09,10} a{99999999999999999999} ^\b\B$ (?=a)(?!a)(?<=a)(?<!a)
     (?i:a) (?-m:a) (?s-i:a) (?i-:a)
     \1(a) (?<a>x)\1 (?<$_>x) \k<a>(?<a>x) (?<\u0061>x)\k<a> (?<\u{1D49C}>x)\k<𝒜> (?<\uD835\uDC9C>x)\k<𝒜>
-    \cA \0 \/ \x41 \u{10FFFF} \u{00000000000041} \uD83D\u0041
+    \cA \f\n\r\t\v \0 \/ \x41 \u{10FFFF} \u{00000000000041} \uD83D\u0041
     [] [^] [\b-\t] [\-] [a-a] [a-😀] [!] [\cA-\cb] [a&&b]
     \p{L} \P{Letter} \p{gc=L} \p{General_Category=cntrl} \p{Any} \p{space} \p{punct}
     \p{sc=Grek} \p{scx=Zyyy} \p{Script=Tolong_Siki} \p{Script_Extensions=Qaai}

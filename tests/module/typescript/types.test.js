@@ -4,7 +4,7 @@
 
 const { test } = require('node:test');
 const { prints, spans } = require('../../support');
-const { expected, fails, recovers, common } = require('../../support/syntax_errors');
+const { error, expected, fails, recovers, common } = require('../../support/syntax_errors');
 
 const ts = { lang: 'ts' };
 const inAlias = (rows) => rows.map(([type, ...rest]) => [`type T = ${type}`, ...rest]);
@@ -160,6 +160,9 @@ test('hard errors in types', () => {
       ['{ a; «»', expected("Expected '}' to close an object-type body", "Each '{' in a type must be matched by a '}'")],
       ['{ a «b» }', expected("Expected ';', ',', or newline between type members",
         "Separate type members with ';', ',', or a newline, or close the block with '}'")],
+      ['{ [a «}»', expected("Expected ']' to close a computed property key", "A computed property key is written '[expr]'")],
+      ['{ «%»: A }', error("Unexpected token '%' as signature key",
+        'Signature keys must be identifiers, strings, numbers, or computed expressions [expr].')],
       ['{ [a«,» b: B]: C }', expected("Expected ':' after index signature parameter name",
         "Each index signature parameter requires a type: '[k: string]'")],
       ['{ [a: A «}»', expected("Expected ']' to close an index signature parameter list",
