@@ -51,7 +51,7 @@ test('joined angle brackets are split in types only', () => {
 });
 
 test('the scan for a closing `>` finds it behind anything that a type may hold', () => {
-  const types = ['{ a: B<C>; d: E<F>\ng: H }', '`${A<B>}>${C}`', '(a = b < c, d = /[)>]/) => E',
+  const types = ['{ a: B<C>; d: E<F>\ng: H }', '[B<C>, D[]]', '`${A<B>}>${C}`', '(a = b < c, d = /[)>]/) => E',
     '<T extends B<C>=D>() => T'];
   for (const options of [ts, tsx]) accepts(options, types.map((type) => `f<A<${type}>>()`));
   accepts(tsx, ["f<A<(a = <b>it's ;)</b>) => C>>()"]);
@@ -109,6 +109,9 @@ test('errors in expressions', () => {
   fails(ts, [
     ['(a: B)«;»', expected("Expected '=>' in arrow function")],
     ['<A«»', expected("Expected '>' to close a type assertion", "A type assertion is written '<Type>expression'")],
+    // Type arguments after `?.` belong to a call or a template, or else to nothing.
+    ['a?.«<»B>c', expected("Expected property name, '[', or '(' after '?.'",
+      'Optional chaining must be followed by property access (.x), computed access ([x]), or a call (()).')],
   ]);
   recovers(ts, [
     ['«<A>b» = c; «d as E» += f; (g as H) = i', asTarget, asTarget],

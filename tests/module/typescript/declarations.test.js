@@ -35,6 +35,7 @@ test('declarations', () => {
     ['declare abstract class A<B> extends C<D> implements E {}',
       'Class(declare abstract A TypeParams(TypeParam(B)) extends:C TypeArgs(Ref(D)) TsClassImplements(E) ClassBody)'],
     ['@a declare class B extends C<D>\n{}', 'Class(Decorator(a) declare B extends:C TypeArgs(Ref(D)) ClassBody)'],
+    ['@a declare abstract class B {}', 'Class(Decorator(a) declare abstract B ClassBody)'],
     ['(class implements A {})', 'Paren(Class(expression TsClassImplements(A) ClassBody))'],
   ]);
 });
