@@ -54,6 +54,8 @@ test('literals, queries and imports', () => {
       'TsTupleType(TsLiteralType(Unary(- 1)) TsLiteralType(1n) TsLiteralType(true) TsLiteralType(Template(`a`)))'],
     ['`a${B<C>}d${E}`', 'TsTemplateLiteralType(`a` Ref(B TypeArgs(Ref(C))) `d` Ref(E) ``)'],
     ['typeof this.a<B>', 'TsTypeQuery(TsQualifiedName(this a) TypeArgs(Ref(B)))'],
+    // A query names a value, and may name it with any word.
+    ['typeof default.if', 'TsTypeQuery(TsQualifiedName(default if))'],
     ['typeof import("m",)<A>', 'TsTypeQuery(TsImportType("m" TypeArgs(Ref(A))))'],
     ['import("m", {},).A.B<C>', 'TsImportType("m" options:Object TsQualifiedName(A B) TypeArgs(Ref(C)))'],
   ]);
