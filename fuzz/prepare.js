@@ -42,7 +42,7 @@ const HAND_WRITTEN = [
     'let a = class { static prototype = 1 }; enum E { A = class { static prototype }.length }',
     'declare namespace N { declare var a; declare function f(): void; declare class C {} declare enum E {} }',
     "declare module 'm' { export default function f(): void; declare type T = 1; declare interface I {} }\n" +
-      'declare global { class G { static prototype } }',
+      'declare global { class G { static prototype } } namespace P { export default interface I {} }',
   ]],
   [{ lang: 'dts' }, ['export as namespace Lib; export = Lib; declare global { var g: number }']],
   [{ lang: 'jsx' }, ['<a>{...b}</a>; <c {...d} e="&amp;">{/* f */}</c>']],
