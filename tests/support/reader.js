@@ -237,4 +237,4 @@ function* walk(root) {
   }
 }
 
-module.exports = { readOutline, readTree, childrenOf, walk };
+module.exports = { readOutline, readTree, walk };
