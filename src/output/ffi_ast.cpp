@@ -55,9 +55,12 @@ template <typename Sink>
 void put_spans(Sink& sink, std::span<const Span> spans, const Utf16OffsetTable& offsets) {
   if (offsets.entries().empty()) return sink.put_all(spans);
   Utf16Cursor cursor(offsets);
-  for (Utf16Cursor::SpanBatch batch; spans.size() >= batch.size(); spans = spans.subspan(batch.size())) {
+  Utf16Cursor::OffsetBatch batch;
+  constexpr size_t spans_per_batch = sizeof batch / sizeof(Span);
+  for (; spans.size() >= spans_per_batch; spans = spans.subspan(spans_per_batch)) {
     std::memcpy(batch.data(), spans.data(), sizeof batch);
-    sink.put(cursor.utf16_spans(batch));
+    cursor.convert(batch);
+    sink.put(batch);
   }
   sink.put_each(spans, [&](Span span) { return cursor.utf16_span(span); });
 }
