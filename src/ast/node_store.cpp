@@ -29,7 +29,7 @@ void NodeStore::reserve(size_t estimate) {
 
 void NodeStore::grow_node_store(uint32_t needed) {
   if (needed > max_capacity) capacity_overflow();
-  capacity_ = std::clamp(std::max(2 * capacity_, min_capacity), needed, max_capacity);
+  capacity_ = std::clamp<size_t>(std::max<size_t>(2 * capacity_, min_capacity), needed, max_capacity);
   spans_ = move_column(*arena_, spans(), capacity_);
   kinds_ = move_column(*arena_, kinds(), capacity_);
   data_ = move_column(*arena_, data(), capacity_);

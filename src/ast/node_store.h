@@ -25,8 +25,8 @@ class NodeStore {
 
   explicit NodeStore(Arena& arena) : arena_(&arena) {}
 
-  uint32_t size() const { return size_; }
-  uint32_t capacity() const { return capacity_; }
+  uint32_t size() const { return static_cast<uint32_t>(size_); }
+  uint32_t capacity() const { return static_cast<uint32_t>(capacity_); }
 
   NodeKind kind(NodeId id) const { return kinds_[checked(id)]; }
   Span span(NodeId id) const { return spans_[checked(id)]; }
@@ -41,12 +41,12 @@ class NodeStore {
   [[gnu::always_inline]] NodeId push_node(NodeKind kind, Span span, const Layout& layout) {
     if (size_ == capacity_) [[unlikely]]
       grow_node_store(size_ + 1);
-    const uint32_t index = size_;
+    const size_t index = size_;
     // This spares the callers their tests for the indices that mean "absent" and "failed".
     assume(index < max_capacity);
     size_ = index + 1;
     write(index, kind, span, layout);
-    return NodeId{index};
+    return NodeId{static_cast<uint32_t>(index)};
   }
 
   void overwrite_with_copy(NodeId id, NodeId original) {
@@ -85,8 +85,9 @@ class NodeStore {
   Span* spans_ = nullptr;
   NodeKind* kinds_ = nullptr;
   NodeData* data_ = nullptr;
-  uint32_t size_ = 0;
-  uint32_t capacity_ = 0;
+  // Wider than an index, which spares a widening at every push.
+  size_t size_ = 0;
+  size_t capacity_ = 0;
   Arena* arena_;
 };
 

@@ -32,8 +32,8 @@ class ArenaVec {
     return *this;
   }
 
-  uint32_t size() const { return size_; }
-  uint32_t capacity() const { return capacity_; }
+  uint32_t size() const { return static_cast<uint32_t>(size_); }
+  uint32_t capacity() const { return static_cast<uint32_t>(capacity_); }
   bool empty() const { return size_ == 0; }
   Arena& arena() const { return *arena_; }
 
@@ -46,8 +46,8 @@ class ArenaVec {
 
   T& operator[](uint32_t index) { return elements_[checked(index)]; }
   const T& operator[](uint32_t index) const { return elements_[checked(index)]; }
-  T& back() { return (*this)[size_ - 1]; }
-  const T& back() const { return (*this)[size_ - 1]; }
+  T& back() { return (*this)[size() - 1]; }
+  const T& back() const { return (*this)[size() - 1]; }
 
   std::span<const T> slice(uint32_t from, uint32_t to) const {
     debug_check(from <= to && to <= size_, "slice out of range");
@@ -70,7 +70,7 @@ class ArenaVec {
   T* extend(size_t count) {
     reserve(count);
     T* const first = end();
-    size_ += static_cast<uint32_t>(count);
+    size_ += count;
     return first;
   }
 
@@ -81,7 +81,7 @@ class ArenaVec {
   // where both vectors have the room spares them a call of memmove.
   [[gnu::always_inline]] void append_tail(const ArenaVec& other, uint32_t from) {
     constexpr uint32_t short_list = 4;
-    const uint32_t count = other.size_ - from;
+    const size_t count = other.size_ - from;
     if (count > short_list || capacity_ - size_ < short_list || other.capacity_ - from < short_list) [[unlikely]]
       return append_long_tail(other, from);
     std::memcpy(end(), other.elements_ + from, short_list * sizeof(T));
@@ -112,8 +112,8 @@ class ArenaVec {
 
   [[gnu::noinline]] void grow(size_t additional) {
     if (additional > max_capacity - size_) capacity_overflow();
-    const auto needed = static_cast<uint32_t>(size_ + additional);
-    const uint32_t capacity = std::clamp(2 * capacity_, needed, max_capacity);
+    const size_t needed = size_ + additional;
+    const size_t capacity = std::clamp<size_t>(2 * capacity_, needed, max_capacity);
     T* const block = arena_->allocate<T>(capacity);
     if (size_ != 0) std::memcpy(block, elements_, size_ * sizeof(T));
     elements_ = block;
@@ -122,8 +122,9 @@ class ArenaVec {
 
   T* elements_ = nullptr;
   Arena* arena_;
-  uint32_t size_ = 0;
-  uint32_t capacity_ = 0;
+  // Wider than an index, which spares a widening at every push.
+  size_t size_ = 0;
+  size_t capacity_ = 0;
 };
 
 }  // namespace kiv
