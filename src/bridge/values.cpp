@@ -1,5 +1,7 @@
 #include "bridge/values.h"
 
+#include <fmt/format.h>
+
 namespace kiv {
 namespace {
 
@@ -22,7 +24,7 @@ const char* type_name(napi_env env, napi_value value) {
 }
 
 [[noreturn]] void throw_type_mismatch(napi_env env, napi_status status, napi_value found, const std::string& expected) {
-  throw BridgeError{status, "Expected " + expected + " but found " + type_name(env, found)};
+  throw BridgeError{status, fmt::format("Expected {} but found {}", expected, type_name(env, found))};
 }
 
 }  // namespace

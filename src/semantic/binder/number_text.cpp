@@ -20,7 +20,9 @@ std::string number_text(double value) {
   if (exponent < -6 || exponent > 20) return fmt::format("{}e{:+}", digits, exponent);
 
   std::erase(digits, '.');
-  if (exponent < 0) return "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+  // The digits padded on the left with the zeros after the point. Concatenating strings here makes g++ warn, wrongly,
+  // of a copy of 2^64 bytes once jump threading has duplicated the paths.
+  if (exponent < 0) return fmt::format("0.{:0>{}}", digits, digits.size() + static_cast<size_t>(-exponent - 1));
   const size_t whole_digits = static_cast<size_t>(exponent) + 1;
   if (digits.size() > whole_digits) return digits.insert(whole_digits, 1, '.');
   return digits.append(whole_digits - digits.size(), '0');
