@@ -153,11 +153,9 @@ Parsed parse_exported_const(Parser& p) {
 
 Parsed parse_exported_async_function(Parser& p) {
   const Offset start = p.token.start;
-  // What can't be lexed is left for the advance to report.
-  const Token next = peek_next_token(p);
-  if (next.kind != TokenKind::None && !is_on_same_line(next, TokenKind::Function)) {
-    return fail_expected(p, missing_declaration);
-  }
+  // A line break after `async` makes it no modifier, and so leaves nothing to export. On the same line the function
+  // parser names what is missing. What can't be lexed is left for the advance to report.
+  if (peek_next_token(p).newline_before()) return fail_expected(p, missing_declaration);
   TRY(bump_token(p));
   return parse_function(p, start, {.async = true});
 }

@@ -103,6 +103,7 @@ test('exports', () => {
     ['export «using» a = b', noDeclaration],
     ['export «=» a', noDeclaration],
     ['export «async»\nfunction f() {}', noDeclaration],
+    ['export async «x»', expected("Expected 'function' keyword")],
     ['export * «"m"»', expected("Expected 'from' after export *", "Export all declarations require 'from': export * from 'module'")],
     ['export {} from «a»', noModule],
     ['export { a «b» }', expected("Expected '}' to close export specifiers")],
