@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include <boost/container/deque.hpp>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -71,6 +72,9 @@ struct Diagnostic {
   static std::string fill_holes(std::string_view pattern, fmt::format_args arguments);
 };
 
-using Diagnostics = std::vector<Diagnostic>;
+// A deque grows by small blocks and never moves what it holds. A vector of 200,000 diagnostics would need blocks too
+// large for the allocator to keep between calls, and copy them all at each doubling. This one allocates nothing while
+// it is empty, as most lists are.
+using Diagnostics = boost::container::deque<Diagnostic>;
 
 }  // namespace kiv

@@ -17,8 +17,12 @@ ParseResult parse_and_analyze(Arena& arena, std::string_view source, ParseOption
   ParseResult result = parse_program(arena, source, options.parser);
   if (options.semantic) {
     Diagnostics found = analyze_semantics(arena, result);
-    result.diagnostics.insert(result.diagnostics.end(), std::move_iterator(found.begin()),
-                              std::move_iterator(found.end()));
+    if (result.diagnostics.empty()) {
+      result.diagnostics = std::move(found);
+    } else {
+      result.diagnostics.insert(result.diagnostics.end(), std::move_iterator(found.begin()),
+                                std::move_iterator(found.end()));
+    }
   }
   return result;
 }

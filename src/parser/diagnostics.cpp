@@ -60,9 +60,8 @@ Failure fail_lexer_error(Parser& p, LexerError error) {
 }
 
 bool is_error_free_since(const Parser& p, size_t mark) {
-  return std::ranges::none_of(std::span(p.diagnostics).subspan(mark), [](const ParserDiagnostic& entry) {
-    return entry.tag == ParserDiagnostic::Tag::Ordinary;
-  });
+  return std::none_of(p.diagnostics.begin() + static_cast<ptrdiff_t>(mark), p.diagnostics.end(),
+                      [](const ParserDiagnostic& entry) { return entry.tag == ParserDiagnostic::Tag::Ordinary; });
 }
 
 }  // namespace kiv

@@ -85,9 +85,12 @@ ProgramBody parse_program_body(Parser& p) {
 Diagnostics take_sorted_diagnostics(Parser& p) {
   Diagnostics diagnostics;
   if (p.diagnostics.empty()) return diagnostics;
-  diagnostics.reserve(p.diagnostics.size());
   for (ParserDiagnostic& entry : p.diagnostics) diagnostics.push_back(std::move(entry.diagnostic));
-  std::ranges::stable_sort(diagnostics, {}, [](const Diagnostic& diagnostic) { return diagnostic.span.start; });
+  // Most come in order. Sorting would take a buffer as large as the list.
+  const auto by_start = [](const Diagnostic& a, const Diagnostic& b) { return a.span.start < b.span.start; };
+  if (!std::is_sorted(diagnostics.begin(), diagnostics.end(), by_start)) {
+    std::stable_sort(diagnostics.begin(), diagnostics.end(), by_start);
+  }
   return diagnostics;
 }
 

@@ -1,8 +1,8 @@
 // The record that every grammar rule works on.
 #pragma once
 
+#include <boost/container/deque.hpp>
 #include <optional>
-#include <vector>
 
 #include "ast/ast.h"
 #include "ast/diagnostic.h"
@@ -49,7 +49,7 @@ struct Parser {
   // The first `await` used as a name inside `async (…)`: an error if an arrow follows.
   std::optional<Span> pending_await;
   CoverTables cover;
-  std::vector<ParserDiagnostic> diagnostics;
+  boost::container::deque<ParserDiagnostic> diagnostics;
 
   ArenaSet<SpeculationKey> failed_speculations;
   TypeMemos memos;
