@@ -5,6 +5,7 @@
 #include "ast/parse_result.h"
 #include "memory/scoped_value.h"
 #include "semantic/instance_states.h"
+#include "semantic/label_table.h"
 #include "semantic/parent_stack.h"
 #include "semantic/rules.h"
 #include "semantic/symbol_table.h"
@@ -64,6 +65,7 @@ struct SemanticBuilder {
   ReferenceContext base_context = value_context;
   BindingContext binding_context{.ambient = lang == Lang::Dts};
   ParentStack parent_stack{arena};
+  LabelTable labels{arena};
   // The links of the chains being walked, such as `a + b + c` or `T[K][L]`, that wait for their first operand.
   ArenaVec<NodeId> spine{arena};
 
@@ -99,6 +101,7 @@ inline ScopeId push_scope(SemanticBuilder& b, NodeId node, ScopeKind kind, bool 
                  .parent = b.current_scope,
                  .body_scope = {},
                  .var_scope = is_var_scope(kind) ? id : b.scope().var_scope,
+                 .catch_clause = b.ast.is<CatchClause>(node) ? id : b.scope().catch_clause,
                  .kind = kind,
                  .strict = strict});
   b.table.node_entries[node] = id;

@@ -12,6 +12,10 @@
 
 namespace kiv::semantic {
 
+// A jump inside one of these never reaches a label outside.
+inline constexpr NodeKindSet function_boundaries{NodeKind::Function, NodeKind::ArrowFunctionExpression,
+                                                 NodeKind::StaticBlock};
+
 struct Parent {
   NodeId node;
   NodeKind kind;
@@ -23,8 +27,14 @@ class ParentStack {
  public:
   explicit ParentStack(Arena& arena) : parents_(arena) { parents_.reserve(16); }
 
-  void push(Parent parent) { parents_.push(parent); }
-  void pop() { parents_.pop(); }
+  void push(Parent parent) {
+    function_depth_ += function_boundaries.has(parent.kind) ? 1 : 0;
+    parents_.push(parent);
+  }
+  void pop() { function_depth_ -= function_boundaries.has(parents_.pop().kind) ? 1 : 0; }
+
+  // How many of the entries are function boundaries.
+  uint32_t function_depth() const { return function_depth_; }
 
   Parent& top() { return parents_.back(); }
   const Parent& top() const { return parents_.back(); }
@@ -59,6 +69,7 @@ class ParentStack {
 
  private:
   ArenaVec<Parent> parents_;
+  uint32_t function_depth_ = 0;
 };
 
 }  // namespace kiv::semantic

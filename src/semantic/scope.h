@@ -51,6 +51,8 @@ struct Scope {
   // Of a function whose parameters contain expressions: the separate scope of its body.
   OptionalScopeId body_scope;
   ScopeId var_scope;
+  // The innermost catch clause's, this scope's own included.
+  OptionalScopeId catch_clause;
   ScopeKind kind;
   bool strict;
 };

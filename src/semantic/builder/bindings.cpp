@@ -10,10 +10,12 @@ namespace {
 // A `var` that is written in a block and belongs to the function around it.
 void hoist_through_blocks(SemanticBuilder& b, const DeclarationRequest& request, DeclarationId declaration) {
   b.table.scope_hoisted_names.record(b.scopes, b.current_scope, request.text, declaration);
-  for (ScopeId scope = b.current_scope; scope != request.scope; scope = b.parent_of(scope)) {
-    if (!b.ast.is<CatchClause>(b.scopes[scope].node)) continue;
+  // Of the blocks on the way out, only catch clauses matter, and visiting every block would make nested ones quadratic.
+  // A scope's number is greater than those of the scopes around it.
+  for (OptionalScopeId scope = b.scope().catch_clause; scope && *scope > request.scope;
+       scope = b.scopes[b.parent_of(*scope)].catch_clause) {
     // In `catch (e) { var e = 1; }`, the initializer assigns to the parameter.
-    const OptionalSymbolId bound = lookup_binding_in_scope(b.table, scope, request.text);
+    const OptionalSymbolId bound = lookup_binding_in_scope(b.table, *scope, request.text);
     if (bound && b.table.symbols[*bound].flags.has(SymbolFlag::CatchParameter)) {
       union_symbols(b.table.symbol_unions, b.table.declarations[declaration].symbol, *bound);
     }

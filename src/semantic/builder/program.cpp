@@ -15,6 +15,7 @@ void open_top_level(SemanticBuilder& b, bool directive_strict) {
                  .parent = {},
                  .body_scope = {},
                  .var_scope = root_scope,
+                 .catch_clause = {},
                  .kind = ScopeKind::Root,
                  .strict = b.source_type == SourceType::Script && directive_strict});
   b.table.node_entries[b.program] = root_scope;

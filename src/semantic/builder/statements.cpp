@@ -123,6 +123,7 @@ void visit_catch_clause(SemanticBuilder& b, NodeId node) {
   check_label_name(b, statement.label);
   {
     const EnteredNode entered(b, node);
+    const EnteredLabel labeled(b.labels, b.ast.name(statement.label), {node, b.parent_stack.function_depth()});
     visit_statement(b, statement.body);
   }
   check_labeled_statement(b, node);

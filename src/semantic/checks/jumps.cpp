@@ -20,26 +20,22 @@ constexpr Message duplicate_label{"Duplicate label '{}'"};
 
 constexpr NodeKindSet loops{NodeKind::ForStatement, NodeKind::ForInStatement, NodeKind::ForOfStatement,
                             NodeKind::WhileStatement, NodeKind::DoWhileStatement};
-constexpr NodeKindSet function_boundaries{NodeKind::Function, NodeKind::ArrowFunctionExpression, NodeKind::StaticBlock};
-
 template <typename Predicate>
 bool enclosed_within_function(const SemanticBuilder& b, Predicate matches) {
   return matches(b.parent_stack.innermost(
       [&](const Parent& parent) { return matches(parent) || function_boundaries.has(parent.kind); }));
 }
 
-auto is_labeled(const Ast& ast, std::string_view name) {
-  return [&ast, name](const Parent& parent) {
-    return parent.kind == NodeKind::LabeledStatement && ast.name(ast.get<LabeledStatement>(parent.node).label) == name;
-  };
+bool in_this_function(const SemanticBuilder& b, const std::optional<EnclosingLabel>& label) {
+  return label && label->function_depth == b.parent_stack.function_depth();
 }
 
 // The statement that has the label. Reports when the jump can't reach one.
 OptionalNodeId find_jump_target(SemanticBuilder& b, NodeId jump, std::string_view name,
                                 const Message& across_function) {
-  const Parent& target = b.parent_stack.innermost(is_labeled(b.ast, name));
-  if (enclosed_within_function(b, is_labeled(b.ast, name))) return target.node;
-  push_semantic_diagnostic_owned(b, jump, target.kind == NodeKind::Program ? undefined_label : across_function, name);
+  const std::optional<EnclosingLabel> target = b.labels.find(name);
+  if (in_this_function(b, target)) return target->statement;
+  push_semantic_diagnostic_owned(b, jump, target ? across_function : undefined_label, name);
   return {};
 }
 
@@ -76,7 +72,7 @@ void check_continue_statement(SemanticBuilder& b, NodeId node) {
 void check_labeled_statement(SemanticBuilder& b, NodeId node) {
   const NodeId label = b.ast.get<LabeledStatement>(node).label;
   const std::string_view name = b.ast.name(label);
-  if (b.rules.has(Rule::DuplicateLabels) && enclosed_within_function(b, is_labeled(b.ast, name))) {
+  if (b.rules.has(Rule::DuplicateLabels) && in_this_function(b, b.labels.find(name))) {
     push_semantic_diagnostic_owned(b, label, duplicate_label, name);
   }
 }

@@ -45,7 +45,13 @@ test('duplicate labels and default clauses', () => {
     ['a: «a»: { «a»: ; }', { ...label, at: 1 }, { ...label, at: 0 }],
     ['switch (a) { ‹default: b;› case 1: «default: c;» «default: d;» }', clause, clause],
   ]);
-  accepts(script, ['a: ; a: ;', 'a: function f() { a: ; }', 'switch (a) { default: switch (b) { default: } }']);
+  accepts(script, [
+    'a: ; a: ;',
+    'a: function f() { a: ; }',
+    'switch (a) { default: switch (b) { default: } }',
+    // Past a function that reuses the label, the outer one is the target again.
+    'a: { (() => { a: { break a; } })(); class A { static { a: ; } } break a; }',
+  ]);
 });
 
 test('where a function may be declared', () => {
