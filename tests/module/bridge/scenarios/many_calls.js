@@ -4,7 +4,7 @@
 
 const { setImmediate } = require('node:timers/promises');
 const { parseSync } = require('../../../..');
-const samples = require('./samples');
+const { samples, occasionalSamples } = require('./samples');
 
 const INVALID_OPTIONS = 2;
 const CALLS_PER_ROUND = samples.length + 1;
@@ -22,6 +22,7 @@ function callRound() {
 // The returned Buffers are Node's to free, so it gets the chance to do so often.
 async function residentMemoryAfter(callCount) {
   for (let calls = 0; calls < callCount; calls += CALLS_PER_ROUND * ROUNDS_BETWEEN_COLLECTIONS) {
+    for (const sample of occasionalSamples) parseSync(...sample);
     for (let round = 0; round < ROUNDS_BETWEEN_COLLECTIONS; round++) callRound();
     gc();
     await setImmediate();

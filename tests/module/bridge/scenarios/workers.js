@@ -5,12 +5,15 @@
 const { createHash } = require('node:crypto');
 const { once } = require('node:events');
 const { Worker, isMainThread, parentPort } = require('node:worker_threads');
-const samples = require('./samples');
+const { samples, occasionalSamples } = require('./samples');
 
 function digestOfCalls() {
   const { parseSync } = require('../../../..');
   const hash = createHash('sha1');
-  for (let round = 0; round < 500; round++) samples.forEach((sample) => hash.update(parseSync(...sample)));
+  for (let round = 0; round < 500; round++) {
+    const chosen = round % 50 === 0 ? [...samples, ...occasionalSamples] : samples;
+    chosen.forEach((sample) => hash.update(parseSync(...sample)));
+  }
   return hash.digest('hex');
 }
 
