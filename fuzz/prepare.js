@@ -40,6 +40,7 @@ const HAND_WRITTEN = [
       'namespace N { export { f, C, E }; function f() {} class C {} enum E {} }\n' +
       'namespace O { export { i, a, r }; import i = F; let { a = 1, ...r } = o }',
     'let a = class { static prototype = 1 }; enum E { A = class { static prototype }.length }',
+    'export default class { static s = 1 } namespace N { export import q = M.s } type F = ({ [k]: a }) => void;',
     'declare namespace N { declare var a; declare function f(): void; declare class C {} declare enum E {} }',
     "declare module 'm' { export default function f(): void; declare type T = 1; declare interface I {} }\n" +
       'declare global { class G { static prototype } } namespace P { export default interface I {} }',
