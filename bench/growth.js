@@ -11,33 +11,42 @@ const SOURCE_TYPES = ['module', 'unambiguous'];
 
 const unclosed = (shape) => ({ ...shape, name: `${shape.name} unclosed`, source: shape.unclosed });
 
+// A call on the larger source of a flat shape takes up to a tenth of a second, so three runs in a short window would
+// leave the figure to chance.
+const MINIMUM_RUNS = 7;
+
 const GROUPS = [
   {
     title: 'flat shapes',
     shapes: [...shapes.FLAT_SHAPES, ...shapes.FLAT_ERROR_SHAPES],
     size: 200_000,
-    seconds: 0.03,
+    seconds: 0.2,
+    limit: 6,
     expectation: 'Linear growth is 4x, and the limit 6x.',
   },
   {
     title: 'nested shapes',
     shapes: [...shapes.NESTED_SHAPES, ...shapes.NESTED_REGEX_SHAPES],
     size: 1_000,
-    seconds: 0.005,
-    expectation: 'Linear growth is 4x, and quadratic growth 16x.',
+    seconds: 0.02,
+    limit: 24,
+    expectation: 'Linear growth is 4x, and quadratic growth 16x. The limit is that of backtracking shapes.',
   },
   {
     title: 'backtracking shapes',
     shapes: shapes.BACKTRACKING_SHAPES.flatMap((shape) => [shape, unclosed(shape)]),
     size: 1_000,
-    seconds: 0.02,
-    expectation: 'Quadratic growth, the worst that is allowed, is 16x.',
+    seconds: 0.05,
+    // Growth that is quadratic in instructions can come out a little above 16x in time. The margin is that of flat
+    // shapes over linear growth.
+    limit: 24,
+    expectation: 'Quadratic growth, the worst that is allowed, is 16x, and the limit 24x.',
   },
 ];
 
 function measureGrowth({ lang, source }, sourceType, { size, seconds }) {
   const options = { lang, sourceType, semantic: true };
-  const timeAt = (items) => bestTime(prepareCall(Buffer.from(source(items)), options), seconds);
+  const timeAt = (items) => bestTime(prepareCall(Buffer.from(source(items)), options), seconds, MINIMUM_RUNS);
   const [small, large] = [timeAt(size / FACTOR), timeAt(size)];
   return { milliseconds: 1000 * large, growth: large / small };
 }
@@ -47,12 +56,14 @@ function printGroup(group) {
     const figures = SOURCE_TYPES.map((sourceType) => measureGrowth(shape, sourceType, group));
     return { name: shape.name, figures, worst: Math.max(...figures.map(({ growth }) => growth)) };
   });
+  const over = results.filter(({ worst }) => worst > group.limit);
   const cells = ({ milliseconds, growth }) => [milliseconds.toFixed(2), `${growth.toFixed(1)}x`];
   printTable(
     `Growth of ${group.title}, from ${group.size / FACTOR} to ${group.size} repetitions (the worst last)`,
     ['shape', ...SOURCE_TYPES.flatMap((sourceType) => [`${sourceType} ms`, 'growth'])],
     results.sort((a, b) => a.worst - b.worst).map(({ name, figures }) => [name, ...figures.flatMap(cells)]),
-    `${group.expectation} tests/support/shapes.js explains the notation.`,
+    `${group.expectation} ${over.length} of ${results.length} shapes grow beyond ${group.limit}x. ` +
+      'tests/support/shapes.js explains the notation.',
   );
 }
 

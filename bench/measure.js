@@ -1,10 +1,11 @@
 'use strict';
 
-// The shortest time of `run` in seconds, since noise only ever adds to it. It runs for `seconds`, and at least 3 times.
-function bestTime(run, seconds) {
+// The shortest time of `run` in seconds, since noise only ever adds to it. It runs for `seconds`, and at least
+// `minimumRuns` times.
+function bestTime(run, seconds, minimumRuns = 3) {
   const deadline = performance.now() + 1000 * seconds;
   let best = Infinity;
-  for (let runs = 0; runs < 3 || performance.now() < deadline; runs++) {
+  for (let runs = 0; runs < minimumRuns || performance.now() < deadline; runs++) {
     const start = performance.now();
     run();
     best = Math.min(best, performance.now() - start);
