@@ -55,12 +55,10 @@ template <typename Sink>
 void put_spans(Sink& sink, std::span<const Span> spans, const Utf16OffsetTable& offsets) {
   if (offsets.entries().empty()) return sink.put_all(spans);
   Utf16Cursor cursor(offsets);
-  Utf16Cursor::OffsetBatch batch;
-  constexpr size_t spans_per_batch = sizeof batch / sizeof(Span);
+  constexpr size_t spans_per_batch = Utf16Cursor::batch_size * sizeof(Offset) / sizeof(Span);
   for (; spans.size() >= spans_per_batch; spans = spans.subspan(spans_per_batch)) {
-    std::memcpy(batch.data(), spans.data(), sizeof batch);
-    cursor.convert(batch);
-    sink.put(batch);
+    const auto* const batch = reinterpret_cast<const std::byte*>(spans.data());
+    sink.put_written(spans_per_batch * sizeof(Span), [&](std::byte* to) { cursor.convert_batch(batch, to); });
   }
   sink.put_each(spans, [&](Span span) { return cursor.utf16_span(span); });
 }

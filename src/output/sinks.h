@@ -38,6 +38,11 @@ class ByteCounter {
     size_ += uint64_t{values.size()} * sizeof(std::invoke_result_t<Convert, T>);
   }
 
+  template <typename Write>
+  void put_written(size_t size, Write /*write*/) {
+    size_ += size;
+  }
+
   void pad_to(size_t alignment) { size_ += padding_after(size_, alignment); }
 
  private:
@@ -69,6 +74,12 @@ class ByteWriter {
       std::memcpy(next, &converted, sizeof converted);
       next += sizeof converted;
     }
+  }
+
+  // Puts the `size` bytes that `write` writes where it is told.
+  template <typename Write>
+  void put_written(size_t size, Write write) {
+    write(take(size));
   }
 
   void pad_to(size_t alignment) {

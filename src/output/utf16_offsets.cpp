@@ -1,7 +1,12 @@
 #include "output/utf16_offsets.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "unicode/utf8.h"
 
@@ -76,6 +81,50 @@ size_t Utf16OffsetTable::add_character(size_t at, uint8_t lead) {
     entries_.push_back({static_cast<Offset>(at + surplus), delta + surplus});
   }
   return width.bytes;
+}
+
+#ifdef __SSE2__
+// The test and the subtraction, written out: on lib.dom.d.ts the writer takes 18% fewer instructions than with what
+// the compiler makes of the loops below. There is no unsigned comparison, so both of its sides are moved down by 2^31.
+bool Utf16Cursor::convert_batch_in_stretch(const std::byte* from, std::byte* to) const {
+  constexpr size_t vectors = batch_size * sizeof(Offset) / sizeof(__m128i);
+  const auto repeated = [](uint32_t value) { return _mm_set1_epi32(static_cast<int>(value)); };
+  const __m128i first = repeated(stretch_.first);
+  const __m128i sign = repeated(0x8000'0000);
+  const __m128i last = repeated((stretch_.last - stretch_.first) ^ 0x8000'0000);
+  __m128i offsets[vectors];
+  __m128i outside = _mm_setzero_si128();
+  for (size_t i = 0; i < vectors; ++i) {
+    offsets[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from) + i);
+    outside = _mm_or_si128(outside, _mm_cmpgt_epi32(_mm_xor_si128(_mm_sub_epi32(offsets[i], first), sign), last));
+  }
+  if (_mm_movemask_epi8(outside) != 0) return false;
+  const __m128i delta = repeated(stretch_.delta);
+  for (size_t i = 0; i < vectors; ++i) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to) + i, _mm_sub_epi32(offsets[i], delta));
+  }
+  return true;
+}
+#else
+bool Utf16Cursor::convert_batch_in_stretch(const std::byte* from, std::byte* to) const {
+  std::array<Offset, batch_size> offsets;
+  std::memcpy(offsets.data(), from, sizeof offsets);
+  uint32_t strays = 0;
+  for (const Offset offset : offsets) strays += is_outside_stretch(offset);
+  if (strays != 0) return false;
+  for (Offset& offset : offsets) offset -= stretch_.delta;
+  std::memcpy(to, offsets.data(), sizeof offsets);
+  return true;
+}
+#endif
+
+void Utf16Cursor::convert_batch(const std::byte* from, std::byte* to) {
+  if (convert_batch_in_stretch(from, to)) [[likely]]
+    return;
+  std::array<Offset, batch_size> offsets;
+  std::memcpy(offsets.data(), from, sizeof offsets);
+  for (Offset& offset : offsets) offset = utf16_offset(offset);
+  std::memcpy(to, offsets.data(), sizeof offsets);
 }
 
 Utf16Cursor::Stretch Utf16Cursor::find_stretch(const Utf16OffsetTable& table, uint32_t near_index, Offset offset) {

@@ -2,7 +2,6 @@
 // points at which the two counts drift apart, and a cursor over it converts the one into the other.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -55,18 +54,10 @@ class Utf16Cursor {
 
   Span utf16_span(Span span) { return {utf16_offset(span.start), utf16_offset(span.end)}; }
 
-  // Neighbouring nodes mostly lie in one stretch. Converting a batch of offsets in place, without a branch for each,
-  // lets the compiler use vector instructions: a quarter of the cost of one by one.
-  using OffsetBatch = std::array<Offset, 32>;
-  void convert(OffsetBatch& offsets) {
-    uint32_t strays = 0;
-    for (const Offset offset : offsets) strays += is_outside_stretch(offset);
-    if (strays == 0) [[likely]] {
-      for (Offset& offset : offsets) offset -= stretch_.delta;
-    } else {
-      for (Offset& offset : offsets) offset = utf16_offset(offset);
-    }
-  }
+  // Neighbouring nodes mostly lie in one stretch, and a batch of offsets that all do is converted without a branch for
+  // each. A batch is read from and written to bytes that need not be aligned.
+  static constexpr size_t batch_size = 32;
+  void convert_batch(const std::byte* from, std::byte* to);
 
  private:
   struct Stretch {
@@ -76,6 +67,8 @@ class Utf16Cursor {
     uint32_t index;  // The number of entries at or before `first`.
   };
 
+  // Converts the batch only if all of its offsets lie in the stretch, and says whether they did.
+  bool convert_batch_in_stretch(const std::byte* from, std::byte* to) const;
   bool is_outside_stretch(Offset offset) const { return offset - stretch_.first > stretch_.last - stretch_.first; }
   static Stretch find_stretch(const Utf16OffsetTable& table, uint32_t near_index, Offset offset);
 
