@@ -31,10 +31,6 @@ class Arena {
   Arena() = default;
   Arena(const Arena&) = delete;
   Arena& operator=(const Arena&) = delete;
-  // Frees the small chunks. The thread holds on to those of a megabyte or more, for the next arenas to reuse, until it
-  // destroys another arena or ends: the allocator gives such blocks back to the system once a large call has freed
-  // enough of them, and a fault for each of their pages on the next call costs more than the parse. So a thread holds
-  // at most what one arena used.
   ~Arena();
 
   // Uninitialised memory. `size` is not 0; `alignment` is a power of two, at most that of std::max_align_t.
@@ -56,10 +52,7 @@ class Arena {
  private:
   struct alignas(std::max_align_t) Chunk {
     Chunk* older;
-    size_t size;  // Of what follows the header.
   };
-  class KeptChunks;
-  static thread_local KeptChunks kept_chunks_;
 
 #ifdef KIV_ADDRESS_SANITIZER
   static constexpr size_t red_zone = 16;

@@ -26,33 +26,7 @@ TEST(Arena, BlocksAreAlignedAndDoNotOverlap) {
   }
 }
 
-TEST(Arena, TheNextArenaReusesALargeChunk) {
-  constexpr size_t large = size_t{20} << 20;
-  void* first = nullptr;
-  {
-    Arena arena;
-    first = arena.allocate(large, 8);
-  }
-  Arena next;
-  // A chunk more than twice as large as the block is left.
-  EXPECT_NE(next.allocate(large / 4, 8), first);
-  void* const same = next.allocate(large - 4096, 8);
-  EXPECT_EQ(same, first);
 #ifdef KIV_ADDRESS_SANITIZER
-  EXPECT_EQ(__asan_region_is_poisoned(same, large - 4096), nullptr);
-#endif
-}
-
-#ifdef KIV_ADDRESS_SANITIZER
-TEST(Arena, PoisonsAKeptChunk) {
-  void* block = nullptr;
-  {
-    Arena arena;
-    block = arena.allocate(size_t{2} << 20, 8);
-  }
-  EXPECT_TRUE(__asan_address_is_poisoned(block));
-}
-
 TEST(Arena, PoisonsTheSpaceAroundABlock) {
   Arena arena;
   arena.allocate<char>(8);
