@@ -49,6 +49,9 @@ TEST(SymbolUnions, JoinAVarWithTheParameterThatItStartsAs) {
   expect_rows(script, declarations,
               {
                   {"try {} catch (e) { var e }", "e@2=e@0 e@0"},
+                  // Through blocks and another catch clause, but not out of a function.
+                  {"try {} catch (e) { try {} catch (f) { { var e } } }", "e@2=e@0 f@4 e@0"},
+                  {"try {} catch (e) { (function () { var e }) }", "e@2 e@3"},
                   {"(a, b = 1) => { var a, b; function b() {} }", "a@1 b@1 a@2=a@1 b@2 b@2"},
               });
 }
