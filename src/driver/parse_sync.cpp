@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "memory/failure.h"
+#include "memory/huge_pages.h"
 #include "output/ffi_ast.h"
 #include "parser/parse.h"
 #include "semantic/analyze.h"
@@ -31,7 +32,9 @@ void parse_sync(std::string_view source, uint32_t source_length_utf16, ParseOpti
                 const CreateOutput& create_output) {
   Arena arena;
   const ParseResult result = parse_and_analyze(arena, source, options);
-  write_ffi_ast(result, source_length_utf16, create_output(ffi_ast_size(result)));
+  const std::span<std::byte> output = create_output(ffi_ast_size(result));
+  if (output.size() >= huge_page_block_size) advise_huge_pages(output.data(), output.size());
+  write_ffi_ast(result, source_length_utf16, output);
 }
 
 }  // namespace kiv

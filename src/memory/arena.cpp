@@ -4,12 +4,14 @@
 #include <new>
 
 #include "memory/failure.h"
+#include "memory/huge_pages.h"
 
 namespace kiv {
 namespace {
 
-// Well under `max_reusable_block_size`, and little to waste at the end of a call.
-constexpr size_t max_shared_chunk_size = size_t{1} << 20;
+// Under `max_reusable_block_size`, and large enough for huge pages. What the last chunk leaves untouched costs no
+// memory, and a large source needs few chunks.
+constexpr size_t max_shared_chunk_size = size_t{8} << 20;
 
 }  // namespace
 
@@ -22,7 +24,9 @@ Arena::~Arena() {
 }
 
 std::byte* Arena::add_chunk(size_t size) {
-  newest_ = new (::operator new(sizeof(Chunk) + size)) Chunk{newest_};
+  void* const block = ::operator new(sizeof(Chunk) + size);
+  if (size >= huge_page_block_size) advise_huge_pages(block, sizeof(Chunk) + size);
+  newest_ = new (block) Chunk{newest_};
   return reinterpret_cast<std::byte*>(newest_ + 1);
 }
 
