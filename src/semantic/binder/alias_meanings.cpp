@@ -22,13 +22,16 @@ void AliasMeanings::for_each_source(const AliasResolution& resolution, OnMeaning
 }
 
 AliasMeanings::AliasMeanings(const AliasResolver& resolver)
-    : resolver_(resolver), meanings_(resolver.records.size() + resolver.table.target_cells.size()) {
+    : resolver_(resolver), meanings_(resolver.table.arena) {
   const SymbolTable& table = resolver.table;
-  std::vector<std::vector<Vertex>> dependents(meanings_.size());
+  meanings_.append(resolver.records.size() + table.target_cells.size(), {});
+  Dependents dependents(table.allocator);
+  dependents.reserve(meanings_.size());
+  while (dependents.size() < meanings_.size()) dependents.emplace_back(table.arena);
   const auto depend = [&](Vertex vertex, const AliasResolution& resolution) {
     for_each_source(
         resolution, [&](Meanings meaning) { meanings_[vertex] |= meaning; },
-        [&](Vertex source) { dependents[source].push_back(vertex); });
+        [&](Vertex source) { dependents[source].push(vertex); });
   };
   for (uint32_t item = 0; item < resolver.items.size(); ++item) {
     const SymbolId symbol = table.import_equals_aliases[item].symbol;
@@ -59,16 +62,16 @@ AliasMeanings::Vertex AliasMeanings::vertex_of(TargetCellId cell) const {
 }
 
 // A vertex returns to the stack only when it gains a bit, so each edge is followed a few times at most.
-void AliasMeanings::propagate_alias_meanings(const std::vector<std::vector<Vertex>>& dependents) {
-  std::vector<Vertex> stack(meanings_.size());
-  std::iota(stack.begin(), stack.end(), 0);
+void AliasMeanings::propagate_alias_meanings(const Dependents& dependents) {
+  ArenaVec<Vertex> stack(resolver_.table.arena);
+  Vertex* const all = stack.extend(meanings_.size());
+  std::iota(all, all + meanings_.size(), 0);
   while (!stack.empty()) {
-    const Vertex source = stack.back();
-    stack.pop_back();
+    const Vertex source = stack.pop();
     for (const Vertex dependent : dependents[source]) {
       if (meanings_[dependent].has_all(meanings_[source])) continue;
       meanings_[dependent] |= meanings_[source];
-      stack.push_back(dependent);
+      stack.push(dependent);
     }
   }
 }

@@ -26,10 +26,11 @@ class AliasMeanings {
   template <typename OnMeaning, typename OnVertex>
   void for_each_source(const AliasResolution& resolution, OnMeaning on_meaning, OnVertex on_vertex) const;
 
-  void propagate_alias_meanings(const std::vector<std::vector<Vertex>>& dependents);
+  using Dependents = std::vector<ArenaVec<Vertex>, ArenaAllocator<ArenaVec<Vertex>>>;
+  void propagate_alias_meanings(const Dependents& dependents);
 
   const AliasResolver& resolver_;
-  std::vector<Meanings> meanings_;
+  ArenaVec<Meanings> meanings_;
 };
 
 }  // namespace kiv::semantic

@@ -48,9 +48,11 @@ class EntityName {
   std::optional<AliasResolution> so_far_;
 };
 
+// The aliases that wait on one another, the last first.
+using AliasStack = std::vector<std::pair<AliasRecord*, EntityName>, ArenaAllocator<std::pair<AliasRecord*, EntityName>>>;
+
 // Fills the record of an alias that a lookup is pending on, and before it those that it depends on.
-void resolve_alias_record(AliasResolver& resolver, SymbolId awaited) {
-  std::vector<std::pair<AliasRecord*, EntityName>> stack;
+void resolve_alias_record(AliasResolver& resolver, AliasStack& stack, SymbolId awaited) {
   const auto begin = [&](SymbolId symbol) {
     AliasRecord& record = resolver.records[resolver.alias_index.at(symbol)];
     record.state = AliasState::InProgress;
@@ -69,11 +71,11 @@ void resolve_alias_record(AliasResolver& resolver, SymbolId awaited) {
   }
 }
 
-AliasResolution resolve_item(AliasResolver& resolver, const ImportEqualsAlias& alias) {
+AliasResolution resolve_item(AliasResolver& resolver, AliasStack& stack, const ImportEqualsAlias& alias) {
   for (EntityName name(resolver.table, alias);;) {
     const AliasResolution direct = name.resolve_entity_name(resolver);
     if (direct.code != Pending) return direct;
-    resolve_alias_record(resolver, *direct.primary);
+    resolve_alias_record(resolver, stack, *direct.primary);
   }
 }
 
@@ -83,13 +85,18 @@ AliasResolver build_alias_resolver(const SymbolTable& table, const ScopeTree& sc
                                    const ScopeNamespaceIndex& index) {
   AliasResolver resolver{table, scopes, index};
   if (table.import_equals_aliases.empty()) return resolver;
+  const uint32_t count = table.import_equals_aliases.size();
+  resolver.alias_index.reserve(count);
+  resolver.records.reserve(count);
   for (const ImportEqualsAlias& alias : table.import_equals_aliases) {
     const auto next_index = static_cast<uint32_t>(resolver.records.size());
-    if (resolver.alias_index.try_emplace(alias.symbol, next_index).second) resolver.records.push_back({&alias});
+    if (resolver.alias_index.try_emplace(alias.symbol, next_index).second) resolver.records.push({&alias});
   }
   resolver.member_facts = collect_member_facts(table, scopes, index);
+  AliasStack stack{table.allocator};
+  resolver.items.reserve(count);
   for (const ImportEqualsAlias& alias : table.import_equals_aliases) {
-    resolver.items.push_back(resolve_item(resolver, alias));
+    resolver.items.push(resolve_item(resolver, stack, alias));
   }
   return resolver;
 }

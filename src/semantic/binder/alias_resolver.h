@@ -3,8 +3,6 @@
 // cycles.
 #pragma once
 
-#include <vector>
-
 #include "semantic/binder/alias_resolution.h"
 #include "semantic/binder/member_facts.h"
 #include "semantic/binder/namespace_index.h"
@@ -26,10 +24,11 @@ struct AliasResolver {
   const ScopeTree& scopes;
   const ScopeNamespaceIndex& namespaces;
 
-  boost::unordered_flat_map<SymbolId, uint32_t> alias_index{};  // Into `records`.
-  std::vector<AliasRecord> records{};
+  // In the call's arena, like the table: a chain of aliases can be as long as the source.
+  ArenaMap<SymbolId, uint32_t> alias_index{table.allocator};  // Into `records`.
+  ArenaVec<AliasRecord> records{table.arena};
   MemberFacts member_facts{};
-  std::vector<AliasResolution> items{};  // What each of `import_equals_aliases` names.
+  ArenaVec<AliasResolution> items{table.arena};  // What each of `import_equals_aliases` names.
 };
 
 // alias_order.cpp
