@@ -1,6 +1,7 @@
 'use strict';
 
-// Checks that the includes in src/ point one way, and that nothing there reaches for the operating system.
+// Checks that the includes in src/ point one way, and that nothing there reaches for the operating system but the one
+// file that gives it advice.
 
 const fs = require('node:fs');
 const path = require('node:path');
@@ -13,6 +14,8 @@ const FOLDERS = ['bridge', 'driver', 'output', 'semantic', 'regex', 'parser', 'l
 const FORBIDDEN = { output: ['parser', 'lexer'], semantic: ['parser', 'lexer'] };
 // The C++ standard library, the compiler's own headers and our dependencies.
 const PORTABLE_HEADER = /^(\w+|\w+intrin\.h|arm_neon\.h|(sanitizer|boost|fmt)\/.*|mimalloc\.h)$/;
+// Asks for huge pages where the system has them, and compiles to nothing elsewhere.
+const SYSTEM_HEADERS = { [path.join('memory', 'huge_pages.cpp')]: ['sys/mman.h'] };
 
 function mayIncludeOwn(folder, header) {
   const [target] = header.split('/');
@@ -20,7 +23,8 @@ function mayIncludeOwn(folder, header) {
   return rank !== -1 && FOLDERS.indexOf(target) >= rank && !FORBIDDEN[folder]?.includes(target);
 }
 
-function mayIncludeForeign(folder, header) {
+function mayIncludeForeign(file, folder, header) {
+  if (SYSTEM_HEADERS[file]?.includes(header)) return true;
   return PORTABLE_HEADER.test(header) || (header === 'node_api.h' && folder === 'bridge');
 }
 
@@ -28,7 +32,7 @@ for (const file of fs.readdirSync(SRC, { recursive: true }).filter((name) => /\.
   const [folder] = file.split(path.sep);
   const text = fs.readFileSync(path.join(SRC, file), 'utf8');
   for (const [, quote, header] of text.matchAll(/^\s*#\s*include\s*(["<])([^">]+)/gm)) {
-    if (quote === '"' ? mayIncludeOwn(folder, header) : mayIncludeForeign(folder, header)) continue;
+    if (quote === '"' ? mayIncludeOwn(folder, header) : mayIncludeForeign(file, folder, header)) continue;
     console.error(`src/${file} must not include ${header}`);
     process.exitCode = 1;
   }

@@ -21,8 +21,7 @@ void AliasMeanings::for_each_source(const AliasResolution& resolution, OnMeaning
   if (targets.cell) on_vertex(vertex_of(*targets.cell));
 }
 
-AliasMeanings::AliasMeanings(const AliasResolver& resolver)
-    : resolver_(resolver), meanings_(resolver.table.arena) {
+AliasMeanings::AliasMeanings(const AliasResolver& resolver) : resolver_(resolver), meanings_(resolver.table.arena) {
   const SymbolTable& table = resolver.table;
   meanings_.append(resolver.records.size() + table.target_cells.size(), {});
   Dependents dependents(table.allocator);

@@ -49,7 +49,8 @@ class EntityName {
 };
 
 // The aliases that wait on one another, the last first.
-using AliasStack = std::vector<std::pair<AliasRecord*, EntityName>, ArenaAllocator<std::pair<AliasRecord*, EntityName>>>;
+using AliasStack =
+    std::vector<std::pair<AliasRecord*, EntityName>, ArenaAllocator<std::pair<AliasRecord*, EntityName>>>;
 
 // Fills the record of an alias that a lookup is pending on, and before it those that it depends on.
 void resolve_alias_record(AliasResolver& resolver, AliasStack& stack, SymbolId awaited) {
