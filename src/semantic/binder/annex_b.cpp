@@ -56,17 +56,22 @@ class HoistingAnalysis {
   }
 
  private:
+  // One for each scope that has candidates or blockers: in the arena, since a source can have as many such scopes as
+  // blocks.
   struct Group {
-    std::vector<uint32_t> candidates;
-    std::vector<HashedName> blockers;
+    explicit Group(Arena& arena) : candidates(arena), blockers(arena) {}
+    ArenaVec<uint32_t> candidates;
+    ArenaVec<HashedName> blockers;
   };
+
+  Group& group_of(ScopeId scope) { return groups_.try_emplace(scope, table_.arena).first->second; }
 
   // Returns their names, which are the only ones that a blocker matters for.
   NameTable<bool> group_candidates() {
     NameTable<bool> names;
     for (uint32_t index = 0; index < table_.annex_b_candidates.size(); ++index) {
       const AnnexBCandidate candidate = table_.annex_b_candidates[index];
-      groups_[candidate.scope].candidates.push_back(index);
+      group_of(candidate.scope).candidates.push(index);
       names.insert(table_.arena, table_.ast.name(candidate.name));
     }
     return names;
@@ -77,7 +82,7 @@ class HoistingAnalysis {
       if (!is_lexical_blocker(table_.ast, declaration, scopes_[declaration.scope])) continue;
       const HashedName name = table_.ast.text(table_.symbols[declaration.symbol].name);
       if (candidate_names.find(name) == nullptr) continue;
-      groups_[declaration.scope].blockers.push_back(name);
+      group_of(declaration.scope).blockers.push(name);
       if (declaration.flags.has(SymbolFlag::Function) && !declaration.flags.has(SymbolFlag::AsyncOrGenerator)) {
         ++plain_functions_[{declaration.scope, name}];
       }
