@@ -111,10 +111,38 @@ LexerError scan_minus(Lexer& lexer, Token& token, size_t start, TokenFlags flags
   return dispatch(lexer, token, cursor.at, cursor.flags);
 }
 
+// The first byte of a token that may follow a comment with nothing but blanks between: not one that could begin
+// whitespace or another comment (`/`, and `<!--` or `-->` in a script), and none that needs decoding.
+constexpr ByteTable<bool> may_follow_comment([](char byte) {
+  return byte > ' ' && byte < '\x7F' && byte != '/' && byte != '<' && byte != '-';
+});
+
+// A comment on a line of its own leads the token after it, and between the two there is mostly a line break and some
+// indentation. Taking that case without the general loop over trivia spares 140 of the 377 instructions that each
+// comment of lib.dom.d.ts cost, 0.4 a byte of it. Everything else goes the general way.
+[[gnu::noinline]] LexerError scan_after_comment_line(Lexer& lexer, Token& token, size_t start, TokenFlags flags) {
+  const std::string_view source = lexer.source;
+  const bool block = source[start + 1] == '*';
+  const size_t end = block ? find_comment_close(source, start + 2) + 2 : find_line_end(source, start + 2);
+  if (end > source.size()) return scan_after_comments(lexer, token, start, flags);
+  const size_t next = skip_blank_run(source, end);
+  if (next >= lexer.fast_path_end || !may_follow_comment[source[next]]) {
+    return scan_after_comments(lexer, token, start, flags);
+  }
+  if (lexer.options.collect_comments) {
+    lexer.comments.push({.span = {static_cast<Offset>(start), static_cast<Offset>(end)},
+                         .anchor = static_cast<Offset>(next),
+                         .kind = block ? CommentKind::Block : CommentKind::Line,
+                         .placement = CommentPlacement::Leading});
+  }
+  return dispatch(lexer, token, next, flags);
+}
+
 LexerError scan_slash(Lexer& lexer, Token& token, size_t start, TokenFlags flags) {
   const char next = lexer.source[start + 1];
-  if (next == '*' || next == '/') return scan_after_comments(lexer, token, start, flags);
-  return scan_punctuator<'/'>(lexer, token, start, flags);
+  if (next != '*' && next != '/') return scan_punctuator<'/'>(lexer, token, start, flags);
+  if (flags.has(TokenFlag::NewlineBefore)) return scan_after_comment_line(lexer, token, start, flags);
+  return scan_after_comments(lexer, token, start, flags);
 }
 
 LexerError scan_after_spaces(Lexer& lexer, Token& token, size_t start, TokenFlags flags) {

@@ -65,7 +65,8 @@ TEST(FastPath, ChangesNothingInAJsxTag) {
 }
 
 TEST(FastPath, AgreesWithTheFullStepOnEveryByte) {
-  for (const std::string_view before : {"", "a", "if", "0", "1", ".", "'", "a ", "\n", "/", "?.", "<", "--"}) {
+  for (const std::string_view before :
+       {"", "a", "if", "0", "1", ".", "'", "a ", "\n", "/", "?.", "<", "--", "\n/**/", "a\n// c\n"}) {
     for (int byte = 0; byte < 256; ++byte) {
       const std::string source = std::string(before) + static_cast<char>(byte) + "b' + the + rest + of + it";
       ASSERT_EQ(outcome(source, as_script, next_token_fast), outcome(source, as_script, next_token)) << source;
