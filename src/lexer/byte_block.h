@@ -58,10 +58,8 @@ class ByteBlock {
 
   Matches is(char byte) const { return {zeros(front_ ^ repeated(byte)), zeros(back_ ^ repeated(byte))}; }
   Matches is_digit() const { return {within(front_, '0', '9'), within(back_, '0', '9')}; }
-  Matches is_letter() const {
-    constexpr uint64_t lower_case = repeated(lower_case_bit);
-    return {within(front_ | lower_case, 'a', 'z'), within(back_ | lower_case, 'a', 'z')};
-  }
+  Matches is_letter() const { return letters_within('a', 'z'); }
+  Matches is_hex_digit() const { return is_digit() | letters_within('a', 'f'); }
 
  private:
   // Both add to the low seven bits only, so that no carry reaches the next byte.
@@ -70,6 +68,12 @@ class ByteBlock {
 
   static uint64_t within(uint64_t word, char low, char high) {
     return at_least(word, low) & ~at_least(word, high + 1) & ~word;
+  }
+
+  // In either case.
+  Matches letters_within(char low, char high) const {
+    constexpr uint64_t lower_case = repeated(lower_case_bit);
+    return {within(front_ | lower_case, low, high), within(back_ | lower_case, low, high)};
   }
 
   uint64_t front_;
@@ -103,7 +107,8 @@ class ByteBlock {
 
   Matches is(char byte) const { return {_mm_cmpeq_epi8(bytes_, repeated(byte))}; }
   Matches is_digit() const { return within(bytes_, '0', '9'); }
-  Matches is_letter() const { return within(_mm_or_si128(bytes_, repeated(lower_case_bit)), 'a', 'z'); }
+  Matches is_letter() const { return letters_within('a', 'z'); }
+  Matches is_hex_digit() const { return is_digit() | letters_within('a', 'f'); }
 
  private:
   static __m128i repeated(int byte) { return _mm_set1_epi8(static_cast<char>(byte)); }
@@ -112,6 +117,11 @@ class ByteBlock {
   static Matches within(__m128i bytes, char low, char high) {
     const int shift = INT8_MAX - high;
     return {_mm_cmpgt_epi8(_mm_add_epi8(bytes, repeated(shift)), repeated(low + shift - 1))};
+  }
+
+  // In either case.
+  Matches letters_within(char low, char high) const {
+    return within(_mm_or_si128(bytes_, repeated(lower_case_bit)), low, high);
   }
 
   __m128i bytes_;

@@ -57,6 +57,17 @@ double unseparated_decimal_to_f64(std::string_view text) {
   return unseparated_decimal_to_f64(unseparated);
 }
 
+// The same for the other radixes, whose digits are each a number of bits.
+std::optional<uint64_t> short_radix_value(std::string_view digits, int bits_per_digit) {
+  if (digits.size() * static_cast<size_t>(bits_per_digit) > std::numeric_limits<uint64_t>::digits) return std::nullopt;
+  uint64_t value = 0;
+  for (const char digit : digits) {
+    if (digit == '_') return std::nullopt;
+    value = value << bits_per_digit | digit_value(digit);
+  }
+  return value;
+}
+
 // Keeps the first 61 to 64 significant bits. That is more than a double has, so all that rounding needs to know of the
 // rest is whether any is set, and the lowest kept bit can stand for that.
 [[gnu::noinline]] double radix_digits_to_f64(std::string_view digits, int bits_per_digit) {
@@ -86,7 +97,8 @@ double numeric_value(std::string_view source, const Token& token) {
   // A legacy octal literal has no letter after its `0`.
   const std::string_view digits = text.substr(is_digit(text[1]) ? 1 : 2);
   const int bits_per_digit = token.kind == TokenKind::Hex ? 4 : token.kind == TokenKind::Octal ? 3 : 1;
-  return radix_digits_to_f64(digits, bits_per_digit);
+  const auto integer = short_radix_value(digits, bits_per_digit);
+  return integer ? static_cast<double>(*integer) : radix_digits_to_f64(digits, bits_per_digit);
 }
 
 }  // namespace kiv

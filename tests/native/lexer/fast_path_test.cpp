@@ -95,6 +95,7 @@ void expect_exact_lanes() {
       const auto lane_if = [&](bool found) { return found ? lane : block_size; };
       ASSERT_EQ(among('\xFF').is_letter().first_hit(), lane_if(std::isalpha(value)));
       ASSERT_EQ(among('9').is_digit().first_miss(), lane_if(!std::isdigit(value)));
+      ASSERT_EQ(among('f').is_hex_digit().first_miss(), lane_if(!std::isxdigit(value)));
       ASSERT_EQ(among('\xE2').is('\xE2').first_miss(), lane_if(byte != '\xE2'));
       ASSERT_EQ((among('\0').is('*') | among('\0').is('/')).any(), byte == '*' || byte == '/');
       ASSERT_EQ((among('a').is_letter() & among('-').is('a')).first_hit(), lane_if(byte == 'a'));
