@@ -27,6 +27,8 @@ inline constexpr uint32_t strict_reserved = 1 << 20;
 inline constexpr uint32_t escape_sensitive = 1 << 21;         // Spelling it with escapes is an error.
 inline constexpr uint32_t trailing_comment_target = 1 << 22;  // A block comment after it on its line belongs to it.
 inline constexpr uint32_t usable_as_identifier = 1 << 23;
+inline constexpr uint32_t continues_type = 1 << 24;       // After a primary type, it goes on with the type.
+inline constexpr uint32_t function_type_start = 1 << 25;  // A type that begins with it may be a function type.
 
 inline constexpr uint32_t plain_word = identifier_name | usable_as_identifier;
 inline constexpr uint32_t contextual_word = plain_word | escape_sensitive;
@@ -70,18 +72,18 @@ inline constexpr uint32_t reserved_word = identifier_name | reserved | escape_se
   X(NotEqual, "!=", binary_operator | power(11))                           \
   X(StrictEqual, "===", binary_operator | power(11))                       \
   X(StrictNotEqual, "!==", binary_operator | power(11))                    \
-  X(Less, "<", binary_operator | power(12))                                \
+  X(Less, "<", binary_operator | power(12) | function_type_start)          \
   X(Greater, ">", binary_operator | power(12))                             \
   X(LessEqual, "<=", binary_operator | power(12))                          \
   X(GreaterEqual, ">=", binary_operator | power(12))                       \
   X(AmpAmp, "&&", logical_operator | power(7))                             \
   X(PipePipe, "||", logical_operator | power(6))                           \
-  X(Bang, "!", prefix_operator | power(17))                                \
-  X(Amp, "&", binary_operator | power(10))                                 \
-  X(Pipe, "|", binary_operator | power(8))                                 \
+  X(Bang, "!", prefix_operator | power(17) | continues_type)               \
+  X(Amp, "&", binary_operator | power(10) | continues_type)                \
+  X(Pipe, "|", binary_operator | power(8) | continues_type)                \
   X(Caret, "^", binary_operator | power(9))                                \
   X(Tilde, "~", prefix_operator)                                           \
-  X(ShiftLeft, "<<", binary_operator | power(13))                          \
+  X(ShiftLeft, "<<", binary_operator | power(13) | function_type_start)    \
   X(ShiftRight, ">>", binary_operator | power(13))                         \
   X(UnsignedShiftRight, ">>>", binary_operator | power(13))                \
   X(AmpAssign, "&=", assignment_operator | power(3))                       \
@@ -95,18 +97,18 @@ inline constexpr uint32_t reserved_word = identifier_name | reserved | escape_se
   X(AmpAmpAssign, "&&=", assignment_operator | power(3))                   \
   X(PipePipeAssign, "||=", assignment_operator | power(3))                 \
   X(QuestionDot, "?.", power(20))                                          \
-  X(LeftParen, "(", power(20))                                             \
+  X(LeftParen, "(", power(20) | function_type_start)                       \
   X(RightParen, ")", none)                                                 \
   X(LeftBrace, "{", trailing_comment_target)                               \
   X(RightBrace, "}", trailing_comment_target)                              \
-  X(LeftBracket, "[", power(21))                                           \
+  X(LeftBracket, "[", power(21) | continues_type)                          \
   X(RightBracket, "]", none)                                               \
   X(Semicolon, ";", trailing_comment_target)                               \
   X(Comma, ",", power(1))                                                  \
   X(Dot, ".", power(21))                                                   \
   X(Ellipsis, "...", none)                                                 \
   X(Arrow, "=>", power(3))                                                 \
-  X(Question, "?", power(4))                                               \
+  X(Question, "?", power(4) | continues_type)                              \
   X(Colon, ":", none)                                                      \
   X(At, "@", none)                                                         \
   X(If, "if", reserved_word)                                               \
@@ -129,7 +131,7 @@ inline constexpr uint32_t reserved_word = identifier_name | reserved | escape_se
   X(Const, "const", reserved_word)                                         \
   X(Using, "using", contextual_word)                                       \
   X(Class, "class", reserved_word)                                         \
-  X(Extends, "extends", reserved_word)                                     \
+  X(Extends, "extends", reserved_word | continues_type)                    \
   X(Super, "super", reserved_word)                                         \
   X(Static, "static", strict_reserved_word)                                \
   X(Enum, "enum", reserved_word)                                           \
@@ -151,7 +153,7 @@ inline constexpr uint32_t reserved_word = identifier_name | reserved | escape_se
   X(Catch, "catch", reserved_word)                                         \
   X(Finally, "finally", reserved_word)                                     \
   X(Throw, "throw", reserved_word)                                         \
-  X(New, "new", reserved_word)                                             \
+  X(New, "new", reserved_word | function_type_start)                       \
   X(This, "this", reserved_word)                                           \
   X(Typeof, "typeof", reserved_word | prefix_operator)                     \
   X(Instanceof, "instanceof", reserved_word | binary_operator | power(12)) \
@@ -169,7 +171,7 @@ inline constexpr uint32_t reserved_word = identifier_name | reserved | escape_se
   X(Constructor, "constructor", plain_word)                                \
   X(Declare, "declare", contextual_word)                                   \
   X(Type, "type", contextual_word)                                         \
-  X(Abstract, "abstract", contextual_word)                                 \
+  X(Abstract, "abstract", contextual_word | function_type_start)           \
   X(Override, "override", contextual_word)                                 \
   X(Readonly, "readonly", contextual_word)                                 \
   X(Keyof, "keyof", contextual_word)                                       \
@@ -256,5 +258,9 @@ constexpr bool is_trailing_comment_target(TokenKind kind) {
   return has_class(kind, token_class::trailing_comment_target);
 }
 constexpr bool is_usable_as_identifier(TokenKind kind) { return has_class(kind, token_class::usable_as_identifier); }
+constexpr bool continues_type(TokenKind kind) { return has_class(kind, token_class::continues_type); }
+constexpr bool is_function_type_start_token(TokenKind kind) {
+  return has_class(kind, token_class::function_type_start);
+}
 
 }  // namespace kiv

@@ -111,14 +111,15 @@ Parsed parse_non_function_type(Parser& p) {
   using enum TokenKind;
   if (at(p, Pipe, Amp)) return parse_infix_forms(p, absent);
   TRY_LET(primary, parse_primary_type(p));
-  return at(p, LeftBracket, Pipe, Amp, Question, Bang, Extends) ? parse_type_continuation(p, primary) : primary;
+  return continues_type(p.token.kind) ? parse_type_continuation(p, primary) : primary;
 }
 
+// Every type passes the two tests of a token class here and in `parse_non_function_type`. As lists of kinds they took
+// 0.2 instructions a byte of lib.dom.d.ts more.
 [[gnu::always_inline]] inline Parsed parse_type_in(Parser& p, ParserContext context) {
-  using enum TokenKind;
   const NestingGuard nesting(p);
   const ContextScope scope(p, context);
-  if (at(p, LeftParen, Less, ShiftLeft, New, Abstract)) {
+  if (is_function_type_start_token(p.token.kind)) {
     TRY_LET(is_function, is_function_type_start(p));
     if (is_function) return parse_function_type(p);
   }
