@@ -18,6 +18,7 @@ AliasResolution alias_step(const AliasResolver& resolver, SymbolId symbol) {
   if (!flags.has(any::imported)) return plain;
   const AliasRecord* const record = find_alias_record(resolver, symbol);
   if (record == nullptr) return unresolved;
+  if (record->state == AliasState::InProgress) ++resolver.reads_in_progress;
   return record->state == AliasState::Unvisited ? pending_on(symbol) : record->chained;
 }
 
@@ -85,6 +86,7 @@ AliasResolution resolve_namespace_member(const AliasResolver& resolver, const Al
     const AliasRecord* const record = find_alias_record(resolver, *symbol);
     if (record == nullptr || !opened.insert(*symbol).second) continue;
     if (record->state == AliasState::Unvisited) return pending_on(*symbol);
+    if (record->state == AliasState::InProgress) ++resolver.reads_in_progress;
     if (record->direct.resolved()) frames.push_back(record->direct.after(type_only_node));
   }
   return unresolved;

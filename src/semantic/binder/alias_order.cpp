@@ -48,25 +48,31 @@ class EntityName {
   std::optional<AliasResolution> so_far_;
 };
 
-// The aliases that wait on one another, the last first.
-using AliasStack =
-    std::vector<std::pair<AliasRecord*, EntityName>, ArenaAllocator<std::pair<AliasRecord*, EntityName>>>;
+// An alias that waits on the one after it.
+struct WaitingAlias {
+  AliasRecord* record;
+  EntityName name;
+  bool met_alias_in_progress = false;
+};
+using AliasStack = std::vector<WaitingAlias, ArenaAllocator<WaitingAlias>>;
 
 // Fills the record of an alias that a lookup is pending on, and before it those that it depends on.
 void resolve_alias_record(AliasResolver& resolver, AliasStack& stack, SymbolId awaited) {
   const auto begin = [&](SymbolId symbol) {
     AliasRecord& record = resolver.records[resolver.alias_index.at(symbol)];
     record.state = AliasState::InProgress;
-    stack.emplace_back(&record, EntityName(resolver.table, *record.alias));
+    stack.push_back({&record, EntityName(resolver.table, *record.alias)});
   };
   for (begin(awaited); !stack.empty();) {
-    auto& [record, name] = stack.back();
-    const AliasResolution direct = name.resolve_entity_name(resolver);
+    WaitingAlias& waiting = stack.back();
+    const uint64_t reads_before = resolver.reads_in_progress;
+    const AliasResolution direct = waiting.name.resolve_entity_name(resolver);
     const AliasResolution chained = follow_alias_chain(resolver, direct);
+    waiting.met_alias_in_progress |= resolver.reads_in_progress != reads_before;
     if (chained.code == Pending) {
       begin(*chained.primary);
     } else {
-      *record = {record->alias, AliasState::Done, direct, chained};
+      *waiting.record = {waiting.record->alias, AliasState::Done, direct, chained, !waiting.met_alias_in_progress};
       stack.pop_back();
     }
   }
@@ -97,7 +103,11 @@ AliasResolver build_alias_resolver(const SymbolTable& table, const ScopeTree& sc
   AliasStack stack{table.allocator};
   resolver.items.reserve(count);
   for (const ImportEqualsAlias& alias : table.import_equals_aliases) {
-    resolver.items.push(resolve_item(resolver, stack, alias));
+    // In a long chain most aliases have been resolved on the way to the first, and looking them up again would cost
+    // a third of the time.
+    const AliasRecord& record = resolver.records[resolver.alias_index.at(alias.symbol)];
+    const bool known = record.alias == &alias && record.state == AliasState::Done && record.direct_is_final;
+    resolver.items.push(known ? record.direct : resolve_item(resolver, stack, alias));
   }
   return resolver;
 }

@@ -17,6 +17,8 @@ struct AliasRecord {
   AliasState state = AliasState::Unvisited;
   AliasResolution direct = unresolved;   // What it names.
   AliasResolution chained = unresolved;  // The namespace that this leads to.
+  // No alias was in progress on the way, so a later lookup of the first declaration gives `direct` again.
+  bool direct_is_final = false;
 };
 
 struct AliasResolver {
@@ -29,6 +31,8 @@ struct AliasResolver {
   ArenaVec<AliasRecord> records{table.arena};
   MemberFacts member_facts{};
   ArenaVec<AliasResolution> items{table.arena};  // What each of `import_equals_aliases` names.
+  // How often a lookup has met an alias in progress, which it takes for unresolved.
+  mutable uint64_t reads_in_progress = 0;
 };
 
 // alias_order.cpp
