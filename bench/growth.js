@@ -12,8 +12,9 @@ const SOURCE_TYPES = ['module', 'unambiguous'];
 const unclosed = (shape) => ({ ...shape, name: `${shape.name} unclosed`, source: shape.unclosed });
 
 // A call on the larger source of a flat shape takes up to a tenth of a second, so three runs in a short window would
-// leave the figure to chance.
-const MINIMUM_RUNS = 7;
+// leave the figure to chance. The runs are shared out over the rounds.
+const MINIMUM_RUNS = 8;
+const ROUNDS = 4;
 
 const GROUPS = [
   {
@@ -44,11 +45,16 @@ const GROUPS = [
   },
 ];
 
+// The two sizes take turns, so that a change in the load of the machine meets both.
 function measureGrowth({ lang, source }, sourceType, { size, seconds }) {
   const options = { lang, sourceType, semantic: true };
-  const timeAt = (items) => bestTime(prepareCall(Buffer.from(source(items)), options), seconds, MINIMUM_RUNS);
-  const [small, large] = [timeAt(size / FACTOR), timeAt(size)];
-  return { milliseconds: 1000 * large, growth: large / small };
+  const [small, large] = [size / FACTOR, size].map((items) => prepareCall(Buffer.from(source(items)), options));
+  let [smallTime, largeTime] = [Infinity, Infinity];
+  for (let round = 0; round < ROUNDS; round++) {
+    smallTime = Math.min(smallTime, bestTime(small, seconds / ROUNDS, 1));
+    largeTime = Math.min(largeTime, bestTime(large, seconds / ROUNDS, MINIMUM_RUNS / ROUNDS));
+  }
+  return { milliseconds: 1000 * largeTime, growth: largeTime / smallTime };
 }
 
 function printGroup(group) {
