@@ -68,6 +68,9 @@ test('an import alias conflicts with a namesake that has one of its meanings', (
     [`${library} export let ‹a›; import «‹a›» = N.value`, variable],
     [`${library} let a; interface ‹a› {} import «‹a›» = N.alias`, redeclared('a', 'an interface')],
     [`let ‹a›; import «‹a›» = b.value; import b = c; import c = N; ${library}`, variable],
+    // Resolved on the way to the alias before it, which then waits on it.
+    [`import b = a.c; ${library} let ‹a›; import «‹a›» = N.value`, variable],
+    [`import b = a.c; ${library} let a; interface ‹a› {} import «‹a›» = N.alias`, redeclared('a', 'an interface')],
     // The search for `N` passes over what is no namespace.
     [`${library} namespace M { class N {} let ‹a›; import «‹a›» = N.value }`, variable],
     // A namespace that is an alias too has the members of both.
