@@ -1,7 +1,7 @@
 // The common tokens, at a few dozen instructions each. A token's first byte picks a small scanner from a table; the
 // scanner either finishes the token without calling anything, or hands over to a general one with a tail call.
 //
-// Every scanner here starts at or below `Lexer::fast_path_end`, so it may read a block and one more byte unchecked.
+// Every scanner here starts at or below `Lexer::fast_path_end`, so it may read `fast_path_margin` bytes unchecked.
 // Whitespace and comments are each skipped whole before the next dispatch, which keeps the chain of calls short even in
 // a build without tail calls.
 #include <algorithm>

@@ -9,7 +9,8 @@
 
 namespace kiv {
 
-// How far the fast path reads without testing for the end: a space, a block and the byte after it.
+// How many bytes a scanner of the fast path may read from its first one without testing for the end, since it starts
+// at or below `Lexer::fast_path_end`: a prefix of two, such as the `0x` of a hex literal, and a block after it.
 inline constexpr size_t fast_path_margin = block_size + 2;
 
 // A place in the source, with the flags that the token under way has gathered.
