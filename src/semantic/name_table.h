@@ -83,6 +83,11 @@ class NameTable {
     return slot.name.has_value() ? &slot.value : nullptr;
   }
 
+  // Starts to load the slot where a lookup of the name begins, for a loop over many names in a large table.
+  void prefetch(const HashedName& name) const {
+    if (!empty()) __builtin_prefetch(&slots_[name.hash() & (capacity_ - 1)]);
+  }
+
   // Leaves an existing entry as it is.
   Insertion insert(Arena& arena, const HashedName& name, const Value& value = {}) {
     if (size_ == capacity_ / 4 * 3) grow(arena);

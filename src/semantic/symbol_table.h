@@ -148,6 +148,10 @@ inline OptionalSymbolId lookup_binding_in_scope(const SymbolTable& table, ScopeI
   return symbol != nullptr ? *symbol : OptionalSymbolId{};
 }
 
+inline void prefetch_binding_in_scope(const SymbolTable& table, ScopeId scope, const HashedName& name) {
+  if (index_of(scope) < table.scope_names.size()) table.scope_names[scope].prefetch(name);
+}
+
 // Makes `scope_names` hold at least `count` tables.
 inline void reserve_scope_tables(SymbolTable& table, uint32_t count) {
   while (table.scope_names.size() < count) table.scope_names.push({});

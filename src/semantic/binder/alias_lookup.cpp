@@ -7,8 +7,8 @@ namespace {
 using enum ResolutionCode;
 
 const AliasRecord* find_alias_record(const AliasResolver& resolver, SymbolId symbol) {
-  const uint32_t* const index = find_value(resolver.alias_index, symbol);
-  return index != nullptr ? &resolver.records[*index] : nullptr;
+  const uint32_t index = alias_record_index(resolver, symbol);
+  return index != no_alias_record ? &resolver.records[index] : nullptr;
 }
 
 // The namespace that a symbol is or stands for.
@@ -41,9 +41,11 @@ AliasResolution resolve_in_entry(const AliasResolver& resolver, NamespaceEntry e
 
 }  // namespace
 
-AliasResolution resolve_name_from_scope(const AliasResolver& resolver, ScopeId start, const HashedName& name) {
+AliasResolution resolve_name_from_scope(const AliasResolver& resolver, ScopeId start, const HashedName& name,
+                                        OptionalSymbolId start_binding) {
   for (OptionalScopeId scope = start; scope; scope = resolver.scopes[*scope].parent) {
-    const AliasResolution bound{.primary = lookup_binding_in_scope(resolver.table, *scope, name)};
+    const AliasResolution bound{.primary = *scope == start ? start_binding
+                                                           : lookup_binding_in_scope(resolver.table, *scope, name)};
     if (const AliasResolution result = unless_plain(resolver, bound, bound); result.code != Plain) return result;
     for (const NamespaceEntry entry : resolver.namespaces[*scope].entries) {
       if (const AliasResolution result = resolve_in_entry(resolver, entry, name); result.code != Plain) return result;

@@ -10,7 +10,8 @@ void AliasMeanings::for_each_source(const AliasResolution& resolution, OnMeaning
   const SymbolTable& table = resolver_.table;
   const auto on_symbol = [&](OptionalSymbolId symbol) {
     if (!symbol) return;
-    if (const uint32_t* const alias = find_value(resolver_.alias_index, *symbol)) return on_vertex(*alias);
+    if (const uint32_t alias = alias_record_index(resolver_, *symbol); alias != no_alias_record)
+      return on_vertex(alias);
     const bool is_import = table.symbols[*symbol].flags.has(any::imported);
     on_meaning(meaning_from_flags(table, *symbol).with(Meaning::UnresolvedImport, is_import));
   };
@@ -34,7 +35,7 @@ AliasMeanings::AliasMeanings(const AliasResolver& resolver) : resolver_(resolver
   };
   for (uint32_t item = 0; item < resolver.items.size(); ++item) {
     const SymbolId symbol = table.import_equals_aliases[item].symbol;
-    const Vertex vertex = resolver.alias_index.at(symbol);
+    const Vertex vertex = resolver.record_index[symbol];
     meanings_[vertex] |= meaning_from_flags(table, symbol);
     depend(vertex, resolver.items[item]);
   }

@@ -11,6 +11,8 @@ namespace kiv::semantic {
 
 enum class AliasState : uint8_t { Unvisited, InProgress, Done };
 
+inline constexpr uint32_t no_alias_record = UINT32_MAX;
+
 // One for each symbol that import aliases declare.
 struct AliasRecord {
   const ImportEqualsAlias* alias;  // The first declaration.
@@ -27,21 +29,30 @@ struct AliasResolver {
   const ScopeNamespaceIndex& namespaces;
 
   // In the call's arena, like the table: a chain of aliases can be as long as the source.
-  ArenaMap<SymbolId, uint32_t> alias_index{table.allocator};  // Into `records`.
   ArenaVec<AliasRecord> records{table.arena};
+  // Where each symbol's record is in `records`, if it has one. A chain reads it several times for each alias, and an
+  // array indexed by symbol keeps those reads close together, where a hash map would scatter them.
+  IndexVec<SymbolId, uint32_t> record_index{table.arena};
   MemberFacts member_facts{};
   ArenaVec<AliasResolution> items{table.arena};  // What each of `import_equals_aliases` names.
   // How often a lookup has met an alias in progress, which it takes for unresolved.
   mutable uint64_t reads_in_progress = 0;
 };
 
+// Where the symbol's record is in `records`, or `no_alias_record`. The index is empty when no alias was declared.
+inline uint32_t alias_record_index(const AliasResolver& resolver, SymbolId symbol) {
+  return resolver.record_index.empty() ? no_alias_record : resolver.record_index[symbol];
+}
+
 // alias_order.cpp
 // Resolves all import aliases. The export specifiers must have been resolved.
 AliasResolver build_alias_resolver(const SymbolTable& table, const ScopeTree& scopes, const ScopeNamespaceIndex& index);
 
 // alias_lookup.cpp
-// The innermost namespace or alias of this name. Other symbols are passed over.
-AliasResolution resolve_name_from_scope(const AliasResolver& resolver, ScopeId start, const HashedName& name);
+// The innermost namespace or alias of this name. Other symbols are passed over. The caller has looked up the name's
+// binding in the start scope.
+AliasResolution resolve_name_from_scope(const AliasResolver& resolver, ScopeId start, const HashedName& name,
+                                        OptionalSymbolId start_binding);
 // Goes on from the first symbol that is a namespace or an alias of one to that namespace.
 AliasResolution follow_alias_chain(const AliasResolver& resolver, AliasResolution cursor);
 // With `follow`, the member must lead to a namespace, and that is the answer.

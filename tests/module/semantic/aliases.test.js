@@ -63,6 +63,7 @@ test('an import alias does not go through a type-only export', () => {
 test('an import alias conflicts with a namesake that has one of its meanings', () => {
   const library = 'namespace N { export let value; export type type = 1; export import alias = N.type }';
   const variable = redeclared('a', 'a variable');
+  const unrelated = Array.from({ length: 20 }, (_, i) => `import b${i} = c${i};`).join(' ');
   diagnoses(ts, [
     [`${library} let ‹a›; import «‹a›» = N.value`, variable],
     [`${library} export let ‹a›; import «‹a›» = N.value`, variable],
@@ -73,6 +74,9 @@ test('an import alias conflicts with a namesake that has one of its meanings', (
     [`import b = a.c; ${library} let a; interface ‹a› {} import «‹a›» = N.alias`, redeclared('a', 'an interface')],
     // The search for `N` passes over what is no namespace.
     [`${library} namespace M { class N {} let ‹a›; import «‹a›» = N.value }`, variable],
+    // Among many aliases, each looks up its own first name.
+    [`${library} let ‹a›; import «‹a›» = N.value; ${unrelated}`, variable],
+    [`${unrelated} ${library} let ‹a›; import «‹a›» = N.value`, variable],
     // A namespace that is an alias too has the members of both.
     [
       `${library} namespace ‹M› {} import «‹M›» = N; let ‹a›; import «‹a›» = M.value`,
