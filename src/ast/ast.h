@@ -15,7 +15,7 @@
 namespace kiv {
 
 struct Ast {
-  Ast(Arena& arena, std::string_view source) : nodes(arena), extra_data(arena), strings(arena, source) {}
+  Ast(Arena& arena, std::string_view source) : nodes(arena, source.size()), extra_data(arena), strings(arena, source) {}
 
   NodeKind kind(NodeId id) const { return nodes.kind(id); }
   Span span(NodeId id) const { return nodes.span(id); }

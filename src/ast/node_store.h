@@ -23,7 +23,8 @@ class NodeStore {
   // The three columns together stay within the size of the largest block.
   static constexpr uint32_t max_capacity = max_block_size / (sizeof(Span) + sizeof(NodeKind) + sizeof(NodeData));
 
-  explicit NodeStore(Arena& arena) : arena_(&arena) {}
+  // The length of the source lets the store grow by what it has seen of the source's density in nodes.
+  explicit NodeStore(Arena& arena, size_t source_length = 0) : source_length_(source_length), arena_(&arena) {}
 
   uint32_t size() const { return static_cast<uint32_t>(size_); }
   uint32_t capacity() const { return static_cast<uint32_t>(capacity_); }
@@ -40,7 +41,7 @@ class NodeStore {
   template <NodeLayout Layout>
   [[gnu::always_inline]] NodeId push_node(NodeKind kind, Span span, const Layout& layout) {
     if (size_ == capacity_) [[unlikely]]
-      grow_node_store(size_ + 1);
+      grow_node_store(size_ + 1, span.end);
     const size_t index = size_;
     // This spares the callers their tests for the indices that mean "absent" and "failed".
     assume(index < max_capacity);
@@ -80,7 +81,8 @@ class NodeStore {
     std::memset(bytes + sizeof layout, 0, sizeof(NodeData) - sizeof layout);
   }
 
-  [[gnu::noinline]] void grow_node_store(uint32_t needed);
+  // `reached` is how far into the source the nodes go, if known.
+  [[gnu::noinline]] void grow_node_store(uint32_t needed, Offset reached = 0);
 
   Span* spans_ = nullptr;
   NodeKind* kinds_ = nullptr;
@@ -88,6 +90,7 @@ class NodeStore {
   // Wider than an index, which spares a widening at every push.
   size_t size_ = 0;
   size_t capacity_ = 0;
+  size_t source_length_;
   Arena* arena_;
 };
 

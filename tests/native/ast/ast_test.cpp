@@ -39,6 +39,23 @@ TEST(NodeStore, LeavesNothingOfATruncatedNode) {
   EXPECT_THAT(ast.nodes.data(NodeId{0}).words, ElementsAre(absent, 1, 0, 0));
 }
 
+// When the estimate falls short, the store grows to what its density so far projects for the whole source, with a
+// quarter more, and by two to eight times.
+TEST(NodeStore, GrowsByTheDensityOfTheNodesSoFar) {
+  const std::string source(1000, ' ');
+  struct Case {
+    Offset reached;  // Where the first 100 nodes end.
+    uint32_t capacity;
+  };
+  for (const auto [reached, capacity] : {Case{400, 312}, Case{900, 200}, Case{50, 800}, Case{0, 200}}) {
+    Arena arena;
+    Ast ast(arena, source);
+    ast.nodes.reserve(100);
+    for (uint32_t i = 0; i <= 100; ++i) ast.push({0, reached}, ThrowStatement{});
+    EXPECT_EQ(ast.nodes.capacity(), capacity) << "nodes up to " << reached;
+  }
+}
+
 TEST(NodeStore, ClampsAnEstimateBeyondItsLimit) {
   Arena arena;
   NodeStore nodes(arena);
