@@ -45,7 +45,9 @@ void walk_scope_tree(Arena& arena, const ScopeTree& scopes, Enter enter, Leave l
 // Finds the candidates that have no blocker between their scope and its var scope, other than their plain namesakes.
 class HoistingAnalysis {
  public:
-  HoistingAnalysis(const SymbolTable& table, const ScopeTree& scopes) : table_(table), scopes_(scopes) {}
+  HoistingAnalysis(const SymbolTable& table, const ScopeTree& scopes) : table_(table), scopes_(scopes) {
+    group_index_.append(scopes.size(), no_group);
+  }
 
   // One answer for each candidate.
   std::vector<bool> run() && {
@@ -64,7 +66,26 @@ class HoistingAnalysis {
     ArenaVec<HashedName> blockers;
   };
 
-  Group& group_of(ScopeId scope) { return groups_.try_emplace(scope, table_.arena).first->second; }
+  static constexpr uint32_t no_group = UINT32_MAX;
+
+  Group& group_of(ScopeId scope) {
+    uint32_t& index = group_index_[scope];
+    if (index == no_group) {
+      index = groups_.size();
+      groups_.emplace_back(table_.arena);
+    }
+    return groups_[index];
+  }
+
+  const Group* find_group(ScopeId scope) const {
+    const uint32_t index = group_index_[scope];
+    return index == no_group ? nullptr : &groups_[index];
+  }
+
+  static uint32_t count_of(const ScopedNameMap<uint32_t>& counts, const ScopedName& key) {
+    const uint32_t* const count = find_value(counts, key);
+    return count != nullptr ? *count : 0;
+  }
 
   // Returns their names, which are the only ones that a blocker matters for.
   NameTable<bool> group_candidates() {
@@ -90,7 +111,7 @@ class HoistingAnalysis {
   }
 
   void enter(ScopeId scope) {
-    const Group* const group = find_value(groups_, scope);
+    const Group* const group = find_group(scope);
     if (group == nullptr) return;
     const ScopeId var_scope = scopes_[scope].var_scope;
     for (const HashedName& name : group->blockers) ++active_blockers_[{var_scope, name}];
@@ -99,19 +120,22 @@ class HoistingAnalysis {
       const HashedName name = table_.ast.name(node);
       // The branch of an `if` has a block of its own, so the functions around it are blockers like any other.
       const bool is_if_body = table_.symbols[*table_.node_entries[node].symbol()].flags.has(SymbolFlag::IfBodyFunction);
-      hoistable_[index] = active_blockers_[{var_scope, name}] == (is_if_body ? 0 : plain_functions_[{scope, name}]);
+      hoistable_[index] =
+          count_of(active_blockers_, {var_scope, name}) == (is_if_body ? 0 : count_of(plain_functions_, {scope, name}));
     }
   }
 
   void leave(ScopeId scope) {
-    if (const Group* const group = find_value(groups_, scope)) {
+    if (const Group* const group = find_group(scope)) {
       for (const HashedName& name : group->blockers) --active_blockers_[{scopes_[scope].var_scope, name}];
     }
   }
 
   const SymbolTable& table_;
   const ScopeTree& scopes_;
-  ArenaMap<ScopeId, Group> groups_{table_.allocator};
+  // Indexed by scope, since the walk asks for every scope's group.
+  IndexVec<ScopeId, uint32_t> group_index_{table_.arena};
+  std::vector<Group, ArenaAllocator<Group>> groups_{table_.allocator};
   ScopedNameMap<uint32_t> plain_functions_{table_.allocator};
   ScopedNameMap<uint32_t> active_blockers_{table_.allocator};  // By var scope.
   std::vector<bool> hoistable_ = std::vector<bool>(table_.annex_b_candidates.size());
