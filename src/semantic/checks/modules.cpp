@@ -22,6 +22,11 @@ std::string_view describe_module_item(NodeKind kind) {
   }
 }
 
+// A declaration file of a CommonJS module can state what the module exports in no other way.
+bool is_commonjs_declaration_file(const SemanticBuilder& b) {
+  return b.lang == Lang::Dts && b.source_type == SourceType::CommonJs;
+}
+
 }  // namespace
 
 void check_module_item_placement(SemanticBuilder& b, NodeId node) {
@@ -30,7 +35,7 @@ void check_module_item_placement(SemanticBuilder& b, NodeId node) {
   const NodeKind kind = b.ast.kind(node);
   if (parent != NodeKind::Program) {
     push_semantic_diagnostic_owned(b, node, below_top_level, describe_module_item(kind));
-  } else if (b.source_type != SourceType::Module) {
+  } else if (b.source_type != SourceType::Module && !is_commonjs_declaration_file(b)) {
     const bool is_import = kind == NodeKind::ImportDeclaration;
     push_semantic_diagnostic_owned(b, node, outside_module,
                                    is_import ? "import statement" : describe_module_item(kind));

@@ -2,6 +2,7 @@
 
 const { test } = require('node:test');
 const { accepts, diagnoses } = require('../../support');
+const { langFromPath, sourceTypeFromPath } = require('../../..');
 const { script, esModule, commonJs, ts, tsScript, dts, only } = require('./rows');
 
 test('imports and exports stand at the top level of a module', () => {
@@ -18,6 +19,30 @@ test('imports and exports stand at the top level of a module', () => {
     }
   }
   accepts(tsScript, ['declare module "m" { import "n"; export * from "n" }']);
+});
+
+test('a declaration file of a CommonJS module states its exports with module syntax', () => {
+  const declarations = { lang: langFromPath('a.d.cts'), sourceType: sourceTypeFromPath('a.d.cts'), semantic: true };
+  const declared = 'declare const a: number; declare function f(): void;\n';
+  const items = [
+    ['import type { A } from "m";', 'import statement'],
+    ['export declare const c: number;', "'export' declaration"],
+    ['export * from "m";', "'export *' declaration"],
+    ['export { a as b };', "'export' declaration"],
+    ['export default f;', "'export default' declaration"],
+    ['export {};', "'export' declaration"],
+  ];
+  accepts(declarations, [
+    declared + items.map(([item]) => item).join('\n'),
+    'import x = require("m");\nexport = x;',
+  ]);
+  for (const [item, outside] of items) {
+    for (const options of [{ ...ts, sourceType: 'commonjs' }, { ...dts, sourceType: 'script' }]) {
+      diagnoses(options, [[`${declared}«${item}»`, only(`Cannot use ${outside} outside a module`)]]);
+    }
+  }
+  diagnoses(commonJs, [['«export { a as b };» let a;', only("Cannot use 'export' declaration outside a module")]]);
+  diagnoses(declarations, [['{ «import "m";» }', only("'import' declaration may only appear at the top level")]]);
 });
 
 test('duplicate import attributes', () => {
