@@ -16,13 +16,13 @@ namespace {
 
 napi_value call_parse_sync(napi_env env, napi_callback_info call) {
   const auto [source_argument, length_argument, options_argument] = read_arguments<3>(env, call);
-  const std::string_view source = borrow_buffer(env, source_argument);
+  const BorrowedBuffer source = borrow_buffer(env, source_argument);
   const uint32_t source_length_utf16 = read_uint32(env, length_argument);
   const std::optional<ParseOptions> options = decode_options_word(read_uint32(env, options_argument));
   if (!options) throw BridgeError{napi_invalid_arg, "invalid bridge value for `options`"};
 
   NewBuffer output;
-  parse_sync(source, source_length_utf16, *options, [&](size_t size) {
+  parse_sync(source.bytes, source.memory, source_length_utf16, *options, [&](size_t size) {
     output = create_buffer(env, size);
     return output.bytes;
   });

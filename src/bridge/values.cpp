@@ -27,9 +27,25 @@ const char* type_name(napi_env env, napi_value value) {
   throw BridgeError{status, fmt::format("Expected {} but found {}", expected, type_name(env, found))};
 }
 
+// The memory behind a Buffer or a DataView. Not every Node that we run on can tell a SharedArrayBuffer by name, but
+// none takes one for an ArrayBuffer.
+SourceMemory memory_behind(napi_env env, napi_value view) {
+  bool is_typed_array = false;
+  check_status(napi_is_typedarray(env, view, &is_typed_array));
+  napi_value memory = nullptr;
+  if (is_typed_array) {
+    check_status(napi_get_typedarray_info(env, view, nullptr, nullptr, nullptr, &memory, nullptr));
+  } else {
+    check_status(napi_get_dataview_info(env, view, nullptr, nullptr, &memory, nullptr));
+  }
+  bool is_array_buffer = false;
+  check_status(napi_is_arraybuffer(env, memory, &is_array_buffer));
+  return is_array_buffer ? SourceMemory::Private : SourceMemory::Shared;
+}
+
 }  // namespace
 
-std::string_view borrow_buffer(napi_env env, napi_value value) {
+BorrowedBuffer borrow_buffer(napi_env env, napi_value value) {
   // Early releases of Node 20 abort the process when asked for the bytes of anything else.
   bool is_buffer = false;
   check_status(napi_is_buffer(env, value, &is_buffer));
@@ -39,7 +55,8 @@ std::string_view borrow_buffer(napi_env env, napi_value value) {
   size_t size = 0;
   check_status(napi_get_buffer_info(env, value, &bytes, &size));
   // An empty Buffer may have no address at all.
-  return size == 0 ? "" : std::string_view(static_cast<const char*>(bytes), size);
+  if (size == 0) return {"", SourceMemory::Private};
+  return {std::string_view(static_cast<const char*>(bytes), size), memory_behind(env, value)};
 }
 
 uint32_t read_uint32(napi_env env, napi_value value) {

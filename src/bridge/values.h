@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "bridge/bridge_error.h"
+#include "driver/parse_sync.h"
 
 namespace kiv {
 
@@ -24,8 +25,13 @@ std::array<napi_value, Count> read_arguments(napi_env env, napi_callback_info ca
   return arguments;
 }
 
-// The bytes stay where they are, and are valid until JavaScript runs again.
-std::string_view borrow_buffer(napi_env env, napi_value value);
+struct BorrowedBuffer {
+  std::string_view bytes;  // Valid until JavaScript runs again.
+  SourceMemory memory;
+};
+
+// The bytes stay where they are.
+BorrowedBuffer borrow_buffer(napi_env env, napi_value value);
 uint32_t read_uint32(napi_env env, napi_value value);
 std::string read_string(napi_env env, napi_value value);
 

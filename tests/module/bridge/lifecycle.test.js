@@ -23,3 +23,9 @@ test('resident memory stays flat over 100,000 calls', () => {
   const { growth } = runScenario('many_calls.js', ['--expose-gc', '--jitless']);
   assert.ok(growth < 2 * 2 ** 20, `it grew by ${growth} bytes`);
 });
+
+test('a source in shared memory that another thread changes during the calls gives results that the reader accepts', () => {
+  const { calls, rejected } = runScenario('shared_source.js');
+  assert.deepEqual(rejected, []);
+  assert.equal(calls, 32_000);
+});
