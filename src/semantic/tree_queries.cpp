@@ -18,11 +18,6 @@ bool exports_explicitly(const Ast& ast, NodeId statement) {
 
 }  // namespace
 
-NodeId skip_parentheses(const Ast& ast, NodeId node) {
-  while (const auto parenthesized = ast.get_if<ParenthesizedExpression>(node)) node = parenthesized->expression;
-  return node;
-}
-
 bool is_expression_kind(const Ast& ast, NodeId node) {
   switch (ast.kind(node)) {
     case NodeKind::Class: return ast.get<Class>(node).is_expression;
@@ -35,7 +30,7 @@ bool is_expression_kind(const Ast& ast, NodeId node) {
 
 bool is_entity_name_expression(const Ast& ast, NodeId node, bool allow_private_names) {
   for (;;) {
-    node = skip_parentheses(ast, node);
+    node = without_parentheses(ast, node);
     if (const auto chain = ast.get_if<ChainExpression>(node)) {
       node = chain->expression;
     } else if (const auto member = ast.get_if<MemberExpression>(node)) {

@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "ast/ast.h"
+#include "ast/queries.h"
 
 namespace kiv::semantic {
-
-NodeId skip_parentheses(const Ast& ast, NodeId node);
 
 // Tells the two apart in `export default`.
 bool is_expression_kind(const Ast& ast, NodeId node);

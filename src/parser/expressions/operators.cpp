@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ast/queries.h"
 #include "parser/expressions/chains.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/operator_codes.h"
@@ -70,13 +71,8 @@ Precedence operator_power(const Parser& p) {
 
 Offset start_of(const Parser& p, NodeId node) { return p.ast.span(node).start; }
 
-NodeId without_casts(const Ast& ast, NodeId node) {
-  while (ast.is<TsAsExpression, TsSatisfiesExpression>(node)) node = ast.get_like<TsAsExpression>(node).expression;
-  return node;
-}
-
 void check_exponent_base(Parser& p, NodeId left) {
-  const NodeId base = without_casts(p.ast, left);
+  const NodeId base = without(p.ast, left, Wrapper::Cast);
   if (p.ast.is<UnaryExpression>(base)) push_diagnostic(p, p.ast.span(base), unary_before_exponent);
   if (p.ast.is<TsTypeAssertion>(base)) push_diagnostic(p, p.ast.span(base), assertion_before_exponent);
   if (p.ast.is<AwaitExpression>(base)) push_diagnostic(p, p.ast.span(base), await_before_exponent);
@@ -149,7 +145,7 @@ Parsed parse_conditional_expression(Parser& p, NodeId test) {
 // In `a + b as T * c` the cast takes `a + b`, but with the type erased the product would take `b`. A cast binds tighter
 // than `&&`, `||` and `??`, so it never takes one of them without parentheses.
 bool regroups_after_erasure(const Ast& ast, NodeId left, TokenKind next) {
-  const NodeId operand = without_casts(ast, left);
+  const NodeId operand = without(ast, left, Wrapper::Cast);
   Precedence power = precedence::primary;
   if (const auto binary = ast.get_if<BinaryExpression>(operand)) power = binding_power(operator_token(binary->op));
   return binding_power(next) > power || (next == TokenKind::StarStar && binding_power(next) == power);

@@ -1,5 +1,8 @@
-// The recursion here follows literals that the parser has just read, so their nesting bounds it.
+// Array and object literals, names and member accesses turned into the patterns and targets that they turn out to be.
+// The recursion follows literals that the parser has just read, so their nesting bounds it.
 #include "parser/expressions/patterns.h"
+
+#include "ast/queries.h"
 
 namespace kiv {
 namespace {
@@ -71,19 +74,6 @@ constexpr RestMessages object_rest{
 
 Parsed convert_element_to_pattern(Parser& p, NodeId node, PatternMode mode);
 NodeId rebuild_binding_pattern(Parser& p, NodeId node);
-
-NodeId without_wrappers(const Ast& ast, NodeId node) {
-  while (true) {
-    switch (ast.kind(node)) {
-      case NodeKind::ParenthesizedExpression: node = ast.get<ParenthesizedExpression>(node).expression; break;
-      case NodeKind::TsAsExpression: node = ast.get<TsAsExpression>(node).expression; break;
-      case NodeKind::TsSatisfiesExpression: node = ast.get<TsSatisfiesExpression>(node).expression; break;
-      case NodeKind::TsNonNullExpression: node = ast.get<TsNonNullExpression>(node).expression; break;
-      case NodeKind::TsTypeAssertion: node = ast.get<TsTypeAssertion>(node).expression; break;
-      default: return node;
-    }
-  }
-}
 
 NodeId push_binding_identifier(Parser& p, NodeId reference) {
   return p.ast.push(p.ast.span(reference), BindingIdentifier{p.ast.get<IdentifierReference>(reference).name});
@@ -220,15 +210,10 @@ Parsed check_parameter_binding(Parser& p, NodeId pattern) {
 
 }  // namespace
 
-NodeId without_parentheses(const Ast& ast, NodeId node) {
-  while (const auto parenthesized = ast.get_if<ParenthesizedExpression>(node)) node = parenthesized->expression;
-  return node;
-}
-
 // An optional chain is always wrapped in a ChainExpression as a whole, so the links of a bare member access need no
 // look.
 bool is_simple_assignment_target(const Ast& ast, NodeId node) {
-  return ast.is<IdentifierReference, MemberExpression>(without_wrappers(ast, node));
+  return ast.is<IdentifierReference, MemberExpression>(without(ast, node, every_wrapper));
 }
 
 Parsed check_simple_assignment_target(Parser& p, NodeId node) {

@@ -9,8 +9,6 @@ namespace kiv {
 // A binding declares its names; an assignment may also write to properties.
 enum class PatternMode : uint8_t { Binding, Assignment };
 
-NodeId without_parentheses(const Ast& ast, NodeId node);
-
 // A name, or a member access outside any optional chain, perhaps within parentheses and type assertions.
 bool is_simple_assignment_target(const Ast& ast, NodeId node);
 

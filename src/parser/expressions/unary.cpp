@@ -1,4 +1,5 @@
 // Prefix operators, and the choice among the forms of operand.
+#include "ast/queries.h"
 #include "parser/expressions/literals.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/operator_codes.h"

@@ -1,4 +1,5 @@
 // Export statements.
+#include "ast/queries.h"
 #include "parser/classes/classes.h"
 #include "parser/expressions/expressions.h"
 #include "parser/functions/functions.h"
@@ -22,17 +23,7 @@ void move_start(Parser& p, NodeId node, Offset start) { p.ast.nodes.set_span(nod
 
 // Types and ambient declarations leave nothing to export at run time.
 bool is_type_only(const Ast& ast, NodeId declaration) {
-  switch (ast.kind(declaration)) {
-    case NodeKind::TsTypeAliasDeclaration:
-    case NodeKind::TsInterfaceDeclaration: return true;
-    case NodeKind::VariableDeclaration: return ast.get<VariableDeclaration>(declaration).declare;
-    case NodeKind::Class: return ast.get<Class>(declaration).declare;
-    case NodeKind::TsFunction: return ast.get<TsFunction>(declaration).declare;
-    case NodeKind::TsEnumDeclaration: return ast.get<TsEnumDeclaration>(declaration).declare;
-    case NodeKind::TsModuleDeclaration: return ast.get<TsModuleDeclaration>(declaration).declare;
-    case NodeKind::TsGlobalDeclaration: return ast.get<TsGlobalDeclaration>(declaration).declare;
-    default: return false;
-  }
+  return ast.is<TsTypeAliasDeclaration, TsInterfaceDeclaration>(declaration) || has_declare(ast, declaration);
 }
 
 NodeId finish_export_declaration(Parser& p, Offset start, NodeId declaration,

@@ -66,10 +66,10 @@ class FactCollector {
   OptionalSymbolId resolve_qualified_member(NodeId node, OptionalScopeId scope) const {
     if (!scope) return {};
     std::vector<NodeId> properties;
-    node = skip_parentheses(ast_, node);
+    node = without_parentheses(ast_, node);
     while (const auto member = ast_.get_if<MemberExpression>(node)) {
       properties.push_back(member->property);
-      node = skip_parentheses(ast_, member->object);
+      node = without_parentheses(ast_, member->object);
     }
     OptionalSymbolId symbol = find_in_scope_alone(*scope, ast_.name(node));
     for (; !properties.empty(); properties.pop_back()) {
@@ -124,12 +124,12 @@ AliasResolution lookup_member(const SymbolTable& table, const MemberFacts& facts
 }
 
 std::optional<std::string> property_key_text(const Ast& ast, NodeId key, bool computed) {
-  key = skip_parentheses(ast, key);
+  key = without_parentheses(ast, key);
   if (const std::optional<StringRef> name = static_name(ast, key)) return std::string(ast.text(*name));
   const auto unary = ast.get_if<UnaryExpression>(key);
   if (!unary) return number_key_text(ast, key);
   if (!computed || (unary->op != UnaryOperator::Minus && unary->op != UnaryOperator::Plus)) return std::nullopt;
-  return number_key_text(ast, skip_parentheses(ast, unary->argument), unary->op == UnaryOperator::Minus ? "-" : "+");
+  return number_key_text(ast, without_parentheses(ast, unary->argument), unary->op == UnaryOperator::Minus ? "-" : "+");
 }
 
 }  // namespace kiv::semantic

@@ -10,7 +10,7 @@ namespace {
 bool is_member_of_dotted_name(const Ast& ast, NodeId target) {
   auto member = ast.get_if<MemberExpression>(target);
   while (member && !member->optional) {
-    const NodeId object = skip_parentheses(ast, member->object);
+    const NodeId object = without_parentheses(ast, member->object);
     if (ast.is<IdentifierReference>(object)) return true;
     member = ast.get_if<MemberExpression>(object);
     if (member && member->computed) return false;
@@ -48,7 +48,7 @@ OptionalScopeId enclosing_scope_of(const SemanticBuilder& b, NodeId node) {
 }  // namespace
 
 [[gnu::noinline]] void record_member_assignment(SemanticBuilder& b, NodeId target) {
-  target = skip_parentheses(b.ast, target);
+  target = without_parentheses(b.ast, target);
   if (!is_member_of_dotted_name(b.ast, target)) return;
   const Parent& innermost = b.parent_stack.innermost(is_block_or_container);
   const OptionalScopeId container = enclosing_scope_of(b, b.parent_stack.innermost(innermost, is_container).node);

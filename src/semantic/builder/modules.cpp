@@ -68,7 +68,7 @@ void visit_exported_declaration(SemanticBuilder& b, NodeId statement, NodeId dec
 
 // A lone name exports all that it means, types included.
 void visit_exported_expression(SemanticBuilder& b, NodeId expression) {
-  const bool is_name = b.ast.is<IdentifierReference>(skip_parentheses(b.ast, expression));
+  const bool is_name = b.ast.is<IdentifierReference>(without_parentheses(b.ast, expression));
   visit_expression(b, expression, b.base_context.as(is_name ? ContextKind::Alias : ContextKind::Value));
   check_export_assignment(b, expression);
 }

@@ -65,8 +65,8 @@ const Message* await_problem(const SemanticBuilder& b, const Parent& owner) {
 
 [[gnu::noinline]] void check_delete_operand(SemanticBuilder& b, NodeId node) {
   const Ast& ast = b.ast;
-  NodeId operand = skip_parentheses(ast, ast.get<UnaryExpression>(node).argument);
-  if (const auto chain = ast.get_if<ChainExpression>(operand)) operand = skip_parentheses(ast, chain->expression);
+  NodeId operand = without_parentheses(ast, ast.get<UnaryExpression>(node).argument);
+  if (const auto chain = ast.get_if<ChainExpression>(operand)) operand = without_parentheses(ast, chain->expression);
 
   if (const auto member = ast.get_if<MemberExpression>(operand)) {
     if (!member->computed && ast.is<PrivateIdentifier>(member->property) && b.rules.has(Rule::DeletePrivateMember)) {

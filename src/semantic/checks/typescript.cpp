@@ -1,4 +1,5 @@
 // Where namespaces, ambient modules and `declare global` may stand, and how tuple members may be marked.
+#include "ast/queries.h"
 #include "semantic/checks/checks.h"
 #include "semantic/diagnostics.h"
 
@@ -20,20 +21,6 @@ constexpr Message optional_after_type{
 constexpr Message rest_before_type{
     "A labeled tuple element is declared as rest with '...' before the name, rather than before the type"};
 constexpr Message optional_rest{"A tuple member cannot be both optional and rest"};
-
-bool has_declare(const Ast& ast, NodeId node) {
-  switch (ast.kind(node)) {
-    case NodeKind::VariableDeclaration: return ast.get<VariableDeclaration>(node).declare;
-    case NodeKind::Class: return ast.get<Class>(node).declare;
-    case NodeKind::TsFunction: return ast.get<TsFunction>(node).declare;
-    case NodeKind::TsTypeAliasDeclaration: return ast.get<TsTypeAliasDeclaration>(node).declare;
-    case NodeKind::TsInterfaceDeclaration: return ast.get<TsInterfaceDeclaration>(node).declare;
-    case NodeKind::TsEnumDeclaration: return ast.get<TsEnumDeclaration>(node).declare;
-    case NodeKind::TsModuleDeclaration: return ast.get<TsModuleDeclaration>(node).declare;
-    case NodeKind::TsGlobalDeclaration: return ast.get<TsGlobalDeclaration>(node).declare;
-    default: return false;
-  }
-}
 
 // What holds the declaration just visited, be it exported or not.
 const Parent& declaration_holder(const SemanticBuilder& b) {
