@@ -5,22 +5,36 @@
 namespace kiv {
 namespace {
 
+// Bit 0 is set in every word packed from options, even from options that are all defaults, and only 0, which stands for
+// no options at all, leaves it clear. A word with fields but without it was not packed by these rules.
 constexpr uint32_t presence_bit = 1;
+constexpr int presence_width = std::bit_width(presence_bit);
 
-// Takes the fields off a word from its low end. Each is just wide enough for its values and the default.
+// The values of a field, and the one that a field of 0 stands for.
+template <typename Value>
+struct FieldValues {
+  Value fallback;
+  Value last;
+};
+
+// Takes the fields off a word from its low end. Each is just wide enough for one more value than it has, since 0 means
+// the default, so the widths decide where the later fields lie: callers pack the word themselves, and a value that
+// needed another bit would move every field after it.
 class FieldReader {
  public:
   explicit FieldReader(uint32_t fields) : rest_(fields) {}
 
   template <typename Value>
-  Value next(Value fallback, Value last) {
-    const uint32_t value_count = static_cast<uint32_t>(last) + 1;
+  Value next(FieldValues<Value> values) {
+    const uint32_t value_count = static_cast<uint32_t>(values.last) + 1;
     const auto width = std::bit_width(value_count);
     const uint32_t field = rest_ & ((1U << width) - 1);
     rest_ >>= width;
     if (field > value_count) out_of_range_ = true;
-    return field == 0 ? fallback : static_cast<Value>(field - 1);
+    return field == 0 ? values.fallback : static_cast<Value>(field - 1);
   }
+
+  bool next_switch(bool fallback) { return next<bool>({.fallback = fallback, .last = true}); }
 
   bool all_valid() const { return !out_of_range_ && rest_ == 0; }
 
@@ -34,13 +48,14 @@ class FieldReader {
 std::optional<ParseOptions> decode_options_word(uint32_t word) {
   if (word != 0 && (word & presence_bit) == 0) return std::nullopt;
 
-  FieldReader fields(word >> 1);
+  FieldReader fields(word >> presence_width);
   ParseOptions options;
-  options.parser.source_type = fields.next(SourceType::Module, /*last=*/SourceType::Unambiguous);  // Bits 1-3.
-  options.parser.lang = fields.next(Lang::Js, /*last=*/Lang::Dts);                                 // Bits 4-6.
-  options.parser.preserve_parens = fields.next(true, /*last=*/true);                               // Bits 7-8.
-  const CommentMode comment_mode = fields.next(CommentMode::All, /*last=*/CommentMode::None);      // Bits 9-10.
-  options.semantic = fields.next(false, /*last=*/true);                                            // Bits 11-12.
+  options.parser.source_type =
+      fields.next<SourceType>({.fallback = SourceType::Module, .last = SourceType::Unambiguous});
+  options.parser.lang = fields.next<Lang>({.fallback = Lang::Js, .last = Lang::Dts});
+  options.parser.preserve_parens = fields.next_switch(true);
+  const auto comment_mode = fields.next<CommentMode>({.fallback = CommentMode::All, .last = CommentMode::None});
+  options.semantic = fields.next_switch(false);
   options.parser.collect_comments = comment_mode == CommentMode::All;
 
   if (!fields.all_valid()) return std::nullopt;

@@ -20,6 +20,8 @@ struct Header {
   uint32_t pool_size;
   uint32_t source_length;
   uint32_t comment_count;
+  // Holds nothing yet. Readers find the words after it at fixed offsets and check that it is 0, so a field that the
+  // format gains later can take its place without moving them.
   uint32_t reserved = 0;
   uint32_t diagnostic_count;
   NodeId root;
