@@ -1,13 +1,19 @@
-// What a source is read as. The numbers are part of the options word and of the buffer's header.
+// What a source is read as. The numbers are part of the options word and of the buffer's header, and each value has
+// the name by which JavaScript knows it.
 #pragma once
 
 #include <cstdint>
 
+#define KIV_SOURCE_TYPES(X) \
+  X(Module, "module") X(Script, "script") X(CommonJs, "commonjs") X(Unambiguous, "unambiguous")
+#define KIV_LANGS(X) X(Js, "js") X(Ts, "ts") X(Jsx, "jsx") X(Tsx, "tsx") X(Dts, "dts")
+
 namespace kiv {
 
-enum class SourceType : uint8_t { Module, Script, CommonJs, Unambiguous };
-
-enum class Lang : uint8_t { Js, Ts, Jsx, Tsx, Dts };
+#define KIV_ENUMERATOR(name, text) name,
+enum class SourceType : uint8_t { KIV_SOURCE_TYPES(KIV_ENUMERATOR) };
+enum class Lang : uint8_t { KIV_LANGS(KIV_ENUMERATOR) };
+#undef KIV_ENUMERATOR
 
 constexpr bool is_typescript(Lang lang) { return lang != Lang::Js && lang != Lang::Jsx; }
 constexpr bool is_jsx(Lang lang) { return lang == Lang::Jsx || lang == Lang::Tsx; }

@@ -1,5 +1,5 @@
-// The option values as JavaScript sees them. Members stand in the order of the C++ enumerators, which is also their
-// order in the options word.
+// The option values as JavaScript sees them, made from the lists that make the C++ enumerations, so that a member's
+// index is its enumerator and its number in the options word.
 #pragma once
 
 #include <node_api.h>
@@ -8,6 +8,9 @@
 #include <span>
 #include <string_view>
 
+#include "ast/dialect.h"
+#include "driver/options_word.h"
+
 namespace kiv {
 
 struct EnumerationMember {
@@ -15,13 +18,11 @@ struct EnumerationMember {
   std::string_view value;
 };
 
-inline constexpr auto comment_mode_members = std::to_array<EnumerationMember>({{"All", "all"}, {"None", "none"}});
-
-inline constexpr auto lang_members =
-    std::to_array<EnumerationMember>({{"Js", "js"}, {"Ts", "ts"}, {"Jsx", "jsx"}, {"Tsx", "tsx"}, {"Dts", "dts"}});
-
-inline constexpr auto source_type_members = std::to_array<EnumerationMember>(
-    {{"Module", "module"}, {"Script", "script"}, {"CommonJs", "commonjs"}, {"Unambiguous", "unambiguous"}});
+#define KIV_MEMBER(name, text) EnumerationMember{#name, text},
+inline constexpr std::array comment_mode_members{KIV_COMMENT_MODES(KIV_MEMBER)};
+inline constexpr std::array lang_members{KIV_LANGS(KIV_MEMBER)};
+inline constexpr std::array source_type_members{KIV_SOURCE_TYPES(KIV_MEMBER)};
+#undef KIV_MEMBER
 
 // A plain object with one ordinary property for each member.
 napi_value create_enumeration(napi_env env, std::span<const EnumerationMember> members);

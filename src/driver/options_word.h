@@ -9,7 +9,11 @@
 
 namespace kiv {
 
-enum class CommentMode : uint8_t { All, None };
+#define KIV_COMMENT_MODES(X) X(All, "all") X(None, "none")
+
+#define KIV_ENUMERATOR(name, text) name,
+enum class CommentMode : uint8_t { KIV_COMMENT_MODES(KIV_ENUMERATOR) };
+#undef KIV_ENUMERATOR
 
 struct ParseOptions {
   ParserOptions parser;
