@@ -1,72 +1,90 @@
 // Each early error has a switch. A rule that is off only silences its check: the tables come out the same.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "memory/flags.h"
 
+// Name and bit. A new rule takes the bit after the last. A reserved bit belongs to no rule, so that the rules after it
+// keep the bits they have always had.
+// clang-format off
+#define KIV_EARLY_ERROR_RULES(RULE, RESERVED) \
+  RULE(StringEscapes, 0) \
+  RULE(LegacyNumbers, 1) \
+  RULE(RegexLiterals, 2) \
+  RULE(StrictReservedWords, 3) \
+  RULE(ArgumentsInClassInitializer, 4) \
+  RULE(EvalArgumentsBinding, 5) \
+  RULE(LexicalLet, 6) \
+  RULE(Redeclarations, 7) \
+  RULE(UndeclaredPrivateNames, 8) \
+  RULE(DeleteIdentifier, 9) \
+  RULE(DeletePrivateMember, 10) \
+  RULE(EvalArgumentsAssignment, 11) \
+  RULE(DuplicateProto, 12) \
+  RULE(SuperProperty, 13) \
+  RULE(SuperCall, 14) \
+  RULE(AwaitPlacement, 15) \
+  RULE(YieldPlacement, 16) \
+  RESERVED(17) \
+  RESERVED(18) \
+  RULE(UsingPlacement, 19) \
+  RULE(DuplicateDefaultClause, 20) \
+  RULE(ForInOfDeclaration, 21) \
+  RULE(ForAwaitPlacement, 22) \
+  RULE(BreakTargets, 23) \
+  RULE(ContinueTargets, 24) \
+  RULE(DuplicateLabels, 25) \
+  RULE(StrictWith, 26) \
+  RULE(FunctionPlacement, 27) \
+  RULE(UseStrictParameters, 28) \
+  RULE(DuplicateConstructor, 29) \
+  RULE(DuplicatePrivateNames, 30) \
+  RULE(UndefinedExports, 31) \
+  RULE(ModuleItemPlacement, 32) \
+  RULE(DuplicateImportAttributes, 33) \
+  RULE(DuplicateExports, 34) \
+  RULE(AbstractMethodBody, 35) \
+  RULE(TupleRest, 36) \
+  RULE(LabeledTupleOptional, 37) \
+  RULE(NamespacePlacement, 38) \
+  RULE(GlobalAugmentation, 39) \
+  RULE(NonLocalExports, 40) \
+  RULE(RedeclaredExports, 41) \
+  RULE(ConflictingExports, 42) \
+  RULE(AliasRedeclarations, 43) \
+  RULE(TypeOnlyImportAlias, 44) \
+  RULE(AmbientExportAssignment, 45) \
+  RULE(AwaitIdentifier, 46) \
+  RULE(ParameterProperties, 47) \
+  RULE(StaticPrototype, 48)
+// clang-format on
+
 namespace kiv::semantic {
 
+#define KIV_NO_RULE(bit)
+
 enum class Rule : uint64_t {
-  StringEscapes = 1ULL << 0,
-  LegacyNumbers = 1ULL << 1,
-  RegexLiterals = 1ULL << 2,
-  StrictReservedWords = 1ULL << 3,
-  ArgumentsInClassInitializer = 1ULL << 4,
-  EvalArgumentsBinding = 1ULL << 5,
-  LexicalLet = 1ULL << 6,
-  Redeclarations = 1ULL << 7,
-  UndeclaredPrivateNames = 1ULL << 8,
-  DeleteIdentifier = 1ULL << 9,
-  DeletePrivateMember = 1ULL << 10,
-  EvalArgumentsAssignment = 1ULL << 11,
-  DuplicateProto = 1ULL << 12,
-  SuperProperty = 1ULL << 13,
-  SuperCall = 1ULL << 14,
-  AwaitPlacement = 1ULL << 15,
-  YieldPlacement = 1ULL << 16,
-  UsingPlacement = 1ULL << 19,
-  DuplicateDefaultClause = 1ULL << 20,
-  ForInOfDeclaration = 1ULL << 21,
-  ForAwaitPlacement = 1ULL << 22,
-  BreakTargets = 1ULL << 23,
-  ContinueTargets = 1ULL << 24,
-  DuplicateLabels = 1ULL << 25,
-  StrictWith = 1ULL << 26,
-  FunctionPlacement = 1ULL << 27,
-  UseStrictParameters = 1ULL << 28,
-  DuplicateConstructor = 1ULL << 29,
-  DuplicatePrivateNames = 1ULL << 30,
-  UndefinedExports = 1ULL << 31,
-  ModuleItemPlacement = 1ULL << 32,
-  DuplicateImportAttributes = 1ULL << 33,
-  DuplicateExports = 1ULL << 34,
-  AbstractMethodBody = 1ULL << 35,
-  TupleRest = 1ULL << 36,
-  LabeledTupleOptional = 1ULL << 37,
-  NamespacePlacement = 1ULL << 38,
-  GlobalAugmentation = 1ULL << 39,
-  NonLocalExports = 1ULL << 40,
-  RedeclaredExports = 1ULL << 41,
-  ConflictingExports = 1ULL << 42,
-  AliasRedeclarations = 1ULL << 43,
-  TypeOnlyImportAlias = 1ULL << 44,
-  AmbientExportAssignment = 1ULL << 45,
-  AwaitIdentifier = 1ULL << 46,
-  ParameterProperties = 1ULL << 47,
-  StaticPrototype = 1ULL << 48,
+#define KIV_RULE(name, bit) name = 1ULL << (bit),
+  KIV_EARLY_ERROR_RULES(KIV_RULE, KIV_NO_RULE)
+#undef KIV_RULE
 };
 constexpr bool is_flag_enum(Rule) { return true; }
 
 using EarlyErrorRules = Flags<Rule>;
 
-// Every rule from `first` to `last`.
-constexpr EarlyErrorRules rule_range(Rule first, Rule last) {
-  return EarlyErrorRules::from_bits(2 * static_cast<uint64_t>(last) - static_cast<uint64_t>(first));
-}
-
-// A new rule takes the next bit, and the end of the last range moves to it.
+#define KIV_ANY_RULE(name, bit) | Rule::name
 inline constexpr EarlyErrorRules all_early_error_rules =
-    rule_range(Rule::StringEscapes, Rule::YieldPlacement) | rule_range(Rule::UsingPlacement, Rule::StaticPrototype);
+    (EarlyErrorRules() KIV_EARLY_ERROR_RULES(KIV_ANY_RULE, KIV_NO_RULE));
+#undef KIV_ANY_RULE
+
+#define KIV_COUNT_RULE(name, bit) +1
+static_assert(std::popcount(all_early_error_rules.bits()) == 0 KIV_EARLY_ERROR_RULES(KIV_COUNT_RULE, KIV_NO_RULE),
+              "two rules share a bit");
+#undef KIV_COUNT_RULE
+
+#undef KIV_NO_RULE
+#undef KIV_EARLY_ERROR_RULES
 
 }  // namespace kiv::semantic
