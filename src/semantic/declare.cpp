@@ -160,7 +160,7 @@ DeclarationId declare_with_export_kind(SymbolTable& table, const CandidateSelect
                                        const DeclarationRequest& request) {
   switch (selection.group) {
     case CandidateGroup::Local: break;
-    case CandidateGroup::DefaultExport: return declare_default_export(table, request, /*named=*/true);
+    case CandidateGroup::DefaultExport: return declare_default_export(table, request, DefaultExportName::Named);
     case CandidateGroup::TypeParameter:
       return declare_owned_type_parameter(table, request, selection.bound ? selection.bound : selection.group_symbol);
     case CandidateGroup::Member: {
@@ -188,7 +188,7 @@ DeclarationId declare_merged(SymbolTable& table, NamespaceRecordId record, Merge
   return id;
 }
 
-DeclarationId declare_default_export(SymbolTable& table, const DeclarationRequest& request, bool named) {
+DeclarationId declare_default_export(SymbolTable& table, const DeclarationRequest& request, DefaultExportName name) {
   check(table.module_context.has_value(), "a default export belongs to a source module");
   ModuleContext& module = *table.module_context;
   const OptionalSymbolId existing = default_export_symbol(table);
@@ -198,7 +198,7 @@ DeclarationId declare_default_export(SymbolTable& table, const DeclarationReques
 
   if (!existing) module.default_export = DefaultExport{symbol};
   if (merges) add_name_meanings(table, module.module_record, std::string_view("default"), symbol, request.flags);
-  if (!named) return id;
+  if (name == DefaultExportName::Anonymous) return id;
 
   DefaultExport& exported = *module.default_export;
   const bool is_function = request.flags.has(SymbolFlag::Function);

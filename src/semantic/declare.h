@@ -42,7 +42,10 @@ DeclarationId declare_with_export_kind(SymbolTable& table, const CandidateSelect
 
 DeclarationId declare_merged(SymbolTable& table, NamespaceRecordId record, MergePlacement placement,
                              DeclarationRequest request, OptionalSymbolId existing);
-DeclarationId declare_default_export(SymbolTable& table, const DeclarationRequest& request, bool named);
+
+// Only a named default export, such as `export default function f() {}`, also binds its name in the module.
+enum class DefaultExportName : bool { Anonymous, Named };
+DeclarationId declare_default_export(SymbolTable& table, const DeclarationRequest& request, DefaultExportName name);
 
 // Adds a declaration to `existing` or to a new symbol, which is entered in no table of names.
 DeclarationId append_declaration(SymbolTable& table, const DeclarationRequest& request, OptionalSymbolId existing);

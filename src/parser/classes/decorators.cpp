@@ -42,7 +42,8 @@ Parsed parse_decorated_statement(Parser& p) {
   const Offset export_start = p.token.start;
   TRY(bump_token(p));
   TRY_LET(is_default, eat(p, TokenKind::Default));
-  return parse_export_with_decorators(p, export_start, is_default, decorators);
+  return parse_export_with_decorators(p, export_start, is_default ? ExportForm::Default : ExportForm::Named,
+                                      decorators);
 }
 
 }  // namespace kiv

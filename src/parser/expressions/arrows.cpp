@@ -89,9 +89,8 @@ MaybeParsed parse_arrow_after_list(Parser& p, Offset start, const CoverList& lis
   return absent;
 }
 
-CoverListForm list_form(const Parser& p, bool arrow_allowed) {
-  return arrow_allowed && p.typescript ? CoverListForm::Typed : CoverListForm::Untyped;
-}
+// Types in a list are read only where it may be the parameters of an arrow function.
+CoverListForm arrow_list_form(const Parser& p) { return p.typescript ? CoverListForm::Typed : CoverListForm::Untyped; }
 
 // Gives the first `await` that the list uses as a name.
 Result<std::optional<Span>> parse_async_list(Parser& p, CoverList& list, CoverListForm form) {
@@ -108,7 +107,7 @@ Result<std::optional<Span>> parse_async_list(Parser& p, CoverList& list, CoverLi
   CoverList list;
   AsyncPrefix prefix;
   if (async.escaped()) prefix.escaped_keyword = async.span();
-  TRY_SET(prefix.await_as_name, parse_async_list(p, list, list_form(p, arrow_allowed)));
+  TRY_SET(prefix.await_as_name, parse_async_list(p, list, arrow_allowed ? arrow_list_form(p) : CoverListForm::Untyped));
   if (arrow_allowed) {
     TRY_LET(arrow, parse_arrow_after_list(p, async.start, list, &prefix, mark));
     if (arrow) return *arrow;
@@ -173,7 +172,7 @@ Parsed parse_identifier_arrow(Parser& p, Offset start, NodeId parameter, bool as
   const CoverNameScope cover_names(p);
   const size_t mark = p.diagnostics.size();
   CoverList list;
-  TRY(parse_parenthesized_list(p, list, list_form(p, /*arrow_allowed=*/true)));
+  TRY(parse_parenthesized_list(p, list, arrow_list_form(p)));
   TRY_LET(arrow, parse_arrow_after_list(p, list.span.start, list, nullptr, mark));
   if (arrow) return *arrow;
   return finish_parenthesized_expression(p, list);

@@ -24,10 +24,14 @@ constexpr Message unclosed_type_assertion{"Expected '>' to close a type assertio
   return finish(p, start, UnaryExpression{.argument = argument, .op = op});
 }
 
-Parsed finish_update(Parser& p, Offset start, NodeId operand, UpdateOperator op, bool prefix) {
+enum class UpdatePosition : bool { Postfix, Prefix };
+
+Parsed finish_update(Parser& p, Offset start, NodeId operand, UpdateOperator op, UpdatePosition position) {
   if (!is_simple_assignment_target(p.ast, operand)) return fail(p, p.ast.span(operand), invalid_update_operand);
-  return finish(p, start,
-                UpdateExpression{.argument = without_parentheses(p.ast, operand), .op = op, .prefix = prefix});
+  return finish(
+      p, start,
+      UpdateExpression{
+          .argument = without_parentheses(p.ast, operand), .op = op, .prefix = position == UpdatePosition::Prefix});
 }
 
 [[gnu::noinline]] Parsed parse_prefix_update(Parser& p) {
@@ -35,7 +39,7 @@ Parsed finish_update(Parser& p, Offset start, NodeId operand, UpdateOperator op,
   const UpdateOperator op = update_operator(p.token.kind);
   TRY(advance_token(p));
   TRY_LET(operand, parse_expression_at(p, precedence::unary));
-  return finish_update(p, start, operand, op, /*prefix=*/true);
+  return finish_update(p, start, operand, op, UpdatePosition::Prefix);
 }
 
 // < Type > UnaryExpression
@@ -65,7 +69,7 @@ Parsed parse_type_assertion(Parser& p) {
 Parsed parse_postfix_update(Parser& p, NodeId operand) {
   const UpdateOperator op = update_operator(p.token.kind);
   TRY(advance_token(p));
-  return finish_update(p, p.ast.span(operand).start, operand, op, /*prefix=*/false);
+  return finish_update(p, p.ast.span(operand).start, operand, op, UpdatePosition::Postfix);
 }
 
 Parsed parse_unary_expression(Parser& p, Precedence min_precedence) {

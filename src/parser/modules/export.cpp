@@ -48,7 +48,7 @@ Parsed parse_default_value(Parser& p) {
       return parse_function(p, start, {.async = true, .default_export = true});
     }
   }
-  if (p.typescript && at(p, TokenKind::Interface)) return parse_interface_declaration(p, start, /*declare=*/false);
+  if (p.typescript && at(p, TokenKind::Interface)) return parse_interface_declaration(p, start, DeclareKeyword::Absent);
   if (p.typescript && at(p, TokenKind::Abstract)) {
     TRY_LET(is_class, peek_is_on_same_line(p, TokenKind::Class));
     if (is_class) {
@@ -136,7 +136,7 @@ Parsed parse_exported_const(Parser& p) {
     if (next.kind == TokenKind::Enum) {
       const Offset start = p.token.start;
       TRY(bump_token(p));
-      return parse_enum_declaration(p, start, /*is_const=*/true, /*declare=*/false);
+      return parse_enum_declaration(p, start, EnumModifier::Const);
     }
   }
   return parse_exported_variables(p, VariableKind::Const);
@@ -167,7 +167,7 @@ Parsed parse_after_export(Parser& p, Offset start) {
   if (at(p, TokenKind::Star)) return parse_export_all(p, start, ImportOrExportKind::Value);
   if (at(p, TokenKind::LeftBrace)) return parse_export_specifiers(p, start, ImportOrExportKind::Value);
   if (at(p, TokenKind::Default)) return parse_default_export(p, start);
-  if (at(p, TokenKind::At)) return parse_export_with_decorators(p, start, /*is_default=*/false, {});
+  if (at(p, TokenKind::At)) return parse_export_with_decorators(p, start, ExportForm::Named, {});
   if (p.typescript) {
     TRY_LET(statement, parse_typescript_export(p, start));
     if (statement) return *statement;
@@ -222,7 +222,7 @@ Parsed parse_export(Parser& p) {
   return at(p, TokenKind::Export) ? parse_repeated_export(p, start) : parse_after_export(p, start);
 }
 
-Parsed parse_export_with_decorators(Parser& p, Offset start, bool is_default, NodeRun earlier_decorators) {
+Parsed parse_export_with_decorators(Parser& p, Offset start, ExportForm form, NodeRun earlier_decorators) {
   NodeRun decorators = earlier_decorators;
   Offset class_start = p.token.start;
   // There is a second round only in `export @a default @b class`.
@@ -231,13 +231,14 @@ Parsed parse_export_with_decorators(Parser& p, Offset start, bool is_default, No
     TRY_LET(group, parse_decorators(p));
     if (!earlier_decorators.empty()) push_diagnostic(p, span_from(p, class_start), decorators_on_both_sides);
     decorators = concatenate(p, decorators, group);
-    if (!is_default && at(p, TokenKind::Default)) {
+    if (form == ExportForm::Named && at(p, TokenKind::Default)) {
       TRY(bump_token(p));
       push_diagnostic(p, span_from(p, class_start), decorators_before_default);
-      is_default = true;
+      form = ExportForm::Default;
     }
   }
 
+  const bool is_default = form == ExportForm::Default;
   TRY_LET(declaration, parse_class(p, class_start, {.default_export = is_default}, decorators));
   if (is_default) return finish(p, start, ExportDefaultDeclaration{declaration});
   return finish_export_declaration(p, start, declaration);

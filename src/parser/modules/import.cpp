@@ -138,7 +138,7 @@ Parsed parse_import_declaration(Parser& p, Offset start) {
   if (p.typescript && at_word(p)) {
     TRY_LET(next, peek_or_fail(p));
     if (next.kind == TokenKind::Assign && modifier.phase == ImportPhase::None) {
-      return parse_import_equals_declaration(p, start, modifier.kind == ImportOrExportKind::Type);
+      return parse_import_equals_declaration(p, start, modifier.kind);
     }
   }
   TRY_LET(specifiers, parse_import_clause(p, modifier.phase));

@@ -45,12 +45,14 @@ Parsed parse_module_reference(Parser& p) {
 
 }  // namespace
 
-Parsed parse_import_equals_declaration(Parser& p, Offset start, bool type_only) {
+Parsed parse_import_equals_declaration(Parser& p, Offset start, ImportOrExportKind kind) {
   TRY_LET(id, parse_binding_name(p));
   TRY(expect(p, TokenKind::Assign, missing_equals));
   TRY_LET(reference, parse_module_reference(p));
   TRY(expect_statement_end(p));
-  return finish(p, start, TsImportEqualsDeclaration{.id = id, .module_reference = reference, .type_only = type_only});
+  return finish(p, start,
+                TsImportEqualsDeclaration{
+                    .id = id, .module_reference = reference, .type_only = kind == ImportOrExportKind::Type});
 }
 
 }  // namespace kiv

@@ -9,11 +9,13 @@ namespace kiv {
 Parsed parse_import_statement(Parser& p);
 
 // At the declared name in `import name = …`.
-Parsed parse_import_equals_declaration(Parser& p, Offset start, bool type_only);
+Parsed parse_import_equals_declaration(Parser& p, Offset start, ImportOrExportKind kind);
 
 Parsed parse_export(Parser& p);
 
+enum class ExportForm : bool { Named, Default };
+
 // After `export` or `export default`, with the decorators that stood before `export`.
-Parsed parse_export_with_decorators(Parser& p, Offset start, bool is_default, NodeRun earlier_decorators);
+Parsed parse_export_with_decorators(Parser& p, Offset start, ExportForm form, NodeRun earlier_decorators);
 
 }  // namespace kiv

@@ -53,7 +53,11 @@ inline Status expect_statement_end(Parser& p, const Message& missing = missing_s
   return fail_expected(p, missing);
 }
 
+// Whether `declare` was written before a declaration; an ambient context alone doesn't count.
+enum class DeclareKeyword : bool { Absent, Present };
+
 // After `var`, `let`, `const`, `using` or `await using`.
-Parsed parse_variable_statement(Parser& p, Offset start, VariableKind kind, bool declare = false);
+Parsed parse_variable_statement(Parser& p, Offset start, VariableKind kind,
+                                DeclareKeyword declare = DeclareKeyword::Absent);
 
 }  // namespace kiv

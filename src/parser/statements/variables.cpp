@@ -91,15 +91,16 @@ Result<NodeRun> parse_variable_declarators(Parser& p, VariableKind kind, Declara
   return declarators.copy_to_extra();
 }
 
-Parsed parse_variable_statement(Parser& p, Offset start, VariableKind kind, bool declare) {
-  const bool ambient = declare || p.context.has(ContextFlag::Ambient);
+Parsed parse_variable_statement(Parser& p, Offset start, VariableKind kind, DeclareKeyword declare) {
+  const bool declared = declare == DeclareKeyword::Present;
+  const bool ambient = declared || p.context.has(ContextFlag::Ambient);
   TRY_LET(declarators,
           parse_variable_declarators(p, kind, ambient ? DeclaratorContext::Ambient : DeclaratorContext::Statement));
   TRY(expect_statement_end(p));
   if (kind != VariableKind::Var && !allows_declarations(p.statement_context)) {
     push_diagnostic(p, span_from(p, start), misplaced_lexical_declaration);
   }
-  return finish(p, start, VariableDeclaration{.declarators = declarators, .variable_kind = kind, .declare = declare});
+  return finish(p, start, VariableDeclaration{.declarators = declarators, .variable_kind = kind, .declare = declared});
 }
 
 Result<bool> eat_let_keyword(Parser& p, StatementContext context) {
@@ -122,7 +123,7 @@ Parsed parse_const_statement(Parser& p) {
   const Offset start = p.token.start;
   if (!p.typescript) return parse_keyword_and_declarators(p, start, VariableKind::Const);
   TRY(bump_const_after_lookahead(p));
-  if (at(p, TokenKind::Enum)) return parse_enum_declaration(p, start, /*is_const=*/true, /*declare=*/false);
+  if (at(p, TokenKind::Enum)) return parse_enum_declaration(p, start, EnumModifier::Const);
   return parse_variable_statement(p, start, VariableKind::Const);
 }
 

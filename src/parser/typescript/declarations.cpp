@@ -88,12 +88,12 @@ Parsed parse_type_alias(Parser& p, Offset start, bool declare) {
 
 Parsed parse_ambient_variables(Parser& p, Offset start, VariableKind kind) {
   TRY(bump_token(p));
-  return parse_variable_statement(p, start, kind, /*declare=*/true);
+  return parse_variable_statement(p, start, kind, DeclareKeyword::Present);
 }
 
 Parsed parse_ambient_const(Parser& p, Offset start) {
   TRY_LET(is_enum, eat_keyword_before(p, [](const Token& next) { return next.kind == TokenKind::Enum; }));
-  if (is_enum) return parse_enum_declaration(p, start, /*is_const=*/true, /*declare=*/true);
+  if (is_enum) return parse_enum_declaration(p, start, EnumModifier::Const | EnumModifier::Declare);
   return parse_ambient_variables(p, start, VariableKind::Const);
 }
 
@@ -111,9 +111,10 @@ Parsed parse_ts_declaration(Parser& p) {
   TRY_LET(async, eat(p, TokenKind::Async));
   const ContextScope scope(p, declare ? p.context.with(ContextFlag::Ambient) : p.context);
   switch (p.token.id()) {
-    case TokenId::Interface: return parse_interface_declaration(p, start, declare);
+    case TokenId::Interface:
+      return parse_interface_declaration(p, start, declare ? DeclareKeyword::Present : DeclareKeyword::Absent);
     case TokenId::Type: return parse_type_alias(p, start, declare);
-    case TokenId::Enum: return parse_enum_declaration(p, start, /*is_const=*/false, declare);
+    case TokenId::Enum: return parse_enum_declaration(p, start, EnumModifiers{}.with(EnumModifier::Declare, declare));
     case TokenId::Namespace: return parse_module_declaration(p, start, ModuleKeyword::Namespace, declare);
     case TokenId::Module: return parse_module_declaration(p, start, ModuleKeyword::Module, declare);
     case TokenId::Global: return parse_global_declaration(p, start, declare);
@@ -122,7 +123,9 @@ Parsed parse_ts_declaration(Parser& p) {
     case TokenId::Var: return parse_ambient_variables(p, start, VariableKind::Var);
     case TokenId::Let: return parse_ambient_variables(p, start, VariableKind::Let);
     case TokenId::Const: return parse_ambient_const(p, start);
-    case TokenId::Import: TRY(bump_token(p)); return parse_import_equals_declaration(p, start, /*type_only=*/false);
+    case TokenId::Import:
+      TRY(bump_token(p));
+      return parse_import_equals_declaration(p, start, ImportOrExportKind::Value);
     default: return failure;
   }
 }

@@ -1,7 +1,9 @@
 // The declarations that only TypeScript has, and `declare` before those it shares with JavaScript.
 #pragma once
 
+#include "memory/flags.h"
 #include "parser/parser.h"
+#include "parser/statements/statements.h"
 
 namespace kiv {
 
@@ -27,9 +29,14 @@ inline Result<bool> is_ts_declaration_start(Parser& p) {
 // Only where `is_ts_declaration_start` said yes.
 Parsed parse_ts_declaration(Parser& p);
 
+// The words that may stand before `enum`.
+enum class EnumModifier : uint8_t { Const = 1 << 0, Declare = 1 << 1 };
+constexpr bool is_flag_enum(EnumModifier) { return true; }
+using EnumModifiers = Flags<EnumModifier>;
+
 // Each at its keyword; `start` may be that of a word before it.
-Parsed parse_enum_declaration(Parser& p, Offset start, bool is_const, bool declare);
-Parsed parse_interface_declaration(Parser& p, Offset start, bool declare);
+Parsed parse_enum_declaration(Parser& p, Offset start, EnumModifiers modifiers);
+Parsed parse_interface_declaration(Parser& p, Offset start, DeclareKeyword declare);
 Parsed parse_module_declaration(Parser& p, Offset start, ModuleKeyword keyword, bool declare);
 Parsed parse_global_declaration(Parser& p, Offset start, bool declare);
 

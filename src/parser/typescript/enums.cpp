@@ -54,11 +54,12 @@ Parsed parse_enum_body(Parser& p) {
 }  // namespace
 
 // enum Name { Member, … }
-Parsed parse_enum_declaration(Parser& p, Offset start, bool is_const, bool declare) {
+Parsed parse_enum_declaration(Parser& p, Offset start, EnumModifiers modifiers) {
   TRY(bump_token(p));
   TRY_LET(id, parse_binding_name(p));
   TRY_LET(body, parse_enum_body(p));
-  return finish(p, start, TsEnumDeclaration{id, body, is_const, declare});
+  return finish(p, start,
+                TsEnumDeclaration{id, body, modifiers.has(EnumModifier::Const), modifiers.has(EnumModifier::Declare)});
 }
 
 }  // namespace kiv

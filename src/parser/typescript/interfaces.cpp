@@ -59,7 +59,7 @@ Parsed parse_interface_body(Parser& p) {
 Result<NodeRun> parse_class_implements(Parser& p) { return parse_heritage_list<TsClassImplements>(p); }
 
 // interface Name TypeParameters? (extends Heritage, …)? { Members }
-Parsed parse_interface_declaration(Parser& p, Offset start, bool declare) {
+Parsed parse_interface_declaration(Parser& p, Offset start, DeclareKeyword declare) {
   TRY(bump_token(p));
   TRY_LET(id, parse_binding_name(p));
   TRY_LET(type_parameters, parse_optional_type_parameters(p));
@@ -69,7 +69,7 @@ Parsed parse_interface_declaration(Parser& p, Offset start, bool declare) {
   return finish(p, start,
                 TsInterfaceDeclaration{.id = id,
                                        .type_parameters = type_parameters,
-                                       .declare = declare,
+                                       .declare = declare == DeclareKeyword::Present,
                                        .record = record<TsInterfaceDeclaration>(p, {heritage, body})});
 }
 

@@ -89,7 +89,7 @@ MaybeParsed parse_import_type_qualifier(Parser& p) {
 [[gnu::noinline]] Parsed parse_this_type(Parser& p) {
   const Offset start = p.token.start;
   TRY_LET(type, parse_single_token<TsThisType>(p));
-  return is_predicate_is(p.token) ? parse_type_predicate(p, start, type, /*asserts=*/false) : type;
+  return is_predicate_is(p.token) ? parse_type_predicate(p, start, type, PredicateKind::Is) : type;
 }
 
 // typeof ImportType
@@ -147,7 +147,7 @@ Parsed parse_infer_constraint(Parser& p) {
   if (!is_predicate) return parse_named_type(p);
   TRY_LET(name, at(p, TokenKind::This) ? parse_single_token<TsThisType>(p)
                                        : parse_identifier<IdentifierName>(p, IdentifierRole::TypeReference));
-  return parse_type_predicate(p, start, name, /*asserts=*/true);
+  return parse_type_predicate(p, start, name, PredicateKind::Asserts);
 }
 
 // - Number

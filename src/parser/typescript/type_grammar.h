@@ -49,7 +49,9 @@ Parsed parse_extends_type(Parser& p);
 Parsed parse_type_continuation(Parser& p, NodeId primary);
 Parsed parse_postfix_type(Parser& p);
 // After the name of the parameter.
-Parsed parse_type_predicate(Parser& p, Offset start, NodeId parameter_name, bool asserts);
+enum class PredicateKind : bool { Is, Asserts };
+
+Parsed parse_type_predicate(Parser& p, Offset start, NodeId parameter_name, PredicateKind kind);
 bool is_predicate_is(const Token& token);
 
 // At `(`, `<`, `<<`, `new` or `abstract`. Nothing is consumed.

@@ -142,7 +142,7 @@ Parsed parse_return_type(Parser& p) {
   if (!is_predicate) return parse_annotation_type(p);
   const Offset start = p.token.start;
   TRY_LET(name, parse_identifier<IdentifierName>(p, IdentifierRole::TypeReference));
-  return parse_type_predicate(p, start, name, /*asserts=*/false);
+  return parse_type_predicate(p, start, name, PredicateKind::Is);
 }
 
 }  // namespace
@@ -201,8 +201,8 @@ Parsed parse_return_type_annotation(Parser& p) {
 
 bool is_predicate_is(const Token& token) { return is_on_same_line(token, TokenKind::Is) && !token.escaped(); }
 
-Parsed parse_type_predicate(Parser& p, Offset start, NodeId parameter_name, bool asserts) {
-  TsTypePredicate predicate{.parameter_name = parameter_name, .asserts = asserts};
+Parsed parse_type_predicate(Parser& p, Offset start, NodeId parameter_name, PredicateKind kind) {
+  TsTypePredicate predicate{.parameter_name = parameter_name, .asserts = kind == PredicateKind::Asserts};
   if (at(p, TokenKind::Is) && !p.token.escaped()) {
     TRY(advance_token(p));
     TRY_LET(type, parse_annotation_type(p));

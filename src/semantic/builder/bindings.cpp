@@ -91,7 +91,7 @@ void declare_optional_name(SemanticBuilder& b, NodeId owner, OptionalNodeId name
              b.table.module_context) {
     const DeclarationRequest request{
         .scope = module_scope, .flags = context.request_flags(), .excludes = context.excludes, .node = owner};
-    declare_default_export(b.table, request, /*named=*/false);
+    declare_default_export(b.table, request, DefaultExportName::Anonymous);
   }
 }
 

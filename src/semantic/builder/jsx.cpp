@@ -52,14 +52,14 @@ void visit_jsx_opening_element(SemanticBuilder& b, NodeId node) {
 
 [[gnu::noinline]] void visit_jsx_element(SemanticBuilder& b, NodeId node) {
   const auto element = b.ast.get<JsxElement>(node);
-  b.table.jsx_elements.push({b.current_scope, node, /*is_fragment=*/false});
+  b.table.jsx_elements.push({.scope = b.current_scope, .node = node, .is_fragment = false});
   visit_jsx_opening_element(b, element.opening);
   for (const NodeId child : b.ast.items(element.children)) visit_jsx_child(b, child);
   if (element.closing) record_jsx_tag_reference(b, b.ast.get<JsxClosingElement>(*element.closing).name);
 }
 
 [[gnu::noinline]] void visit_jsx_fragment(SemanticBuilder& b, NodeId node) {
-  b.table.jsx_elements.push({b.current_scope, node, /*is_fragment=*/true});
+  b.table.jsx_elements.push({.scope = b.current_scope, .node = node, .is_fragment = true});
   for (const NodeId child : b.ast.items(b.ast.get<JsxFragment>(node).children)) visit_jsx_child(b, child);
 }
 
