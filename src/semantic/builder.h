@@ -108,9 +108,13 @@ inline ScopeId push_scope(SemanticBuilder& b, NodeId node, ScopeKind kind, bool 
   return id;
 }
 
+// A scope is strict where the code around it is, or where it says so itself.
+enum class Strictness : bool { Inherited, Strict };
+
 // Opens a scope, which is left when the guard ends. Its `saved()` is the scope around the new one.
-inline ScopedValue<ScopeId> enter_scope(SemanticBuilder& b, NodeId node, ScopeKind kind, bool strict = false) {
-  return {b.current_scope, push_scope(b, node, kind, strict || b.strict())};
+inline ScopedValue<ScopeId> enter_scope(SemanticBuilder& b, NodeId node, ScopeKind kind,
+                                        Strictness strictness = Strictness::Inherited) {
+  return {b.current_scope, push_scope(b, node, kind, strictness == Strictness::Strict || b.strict())};
 }
 
 // Says how bindings are declared until the guard ends. They are exported if the statement around them exports.

@@ -28,13 +28,14 @@ bool is_expression_kind(const Ast& ast, NodeId node) {
   }
 }
 
-bool is_entity_name_expression(const Ast& ast, NodeId node, bool allow_private_names) {
+bool is_entity_name_expression(const Ast& ast, NodeId node, PrivateNames private_names) {
   for (;;) {
     node = without_parentheses(ast, node);
     if (const auto chain = ast.get_if<ChainExpression>(node)) {
       node = chain->expression;
     } else if (const auto member = ast.get_if<MemberExpression>(node)) {
-      if (member->computed || (!allow_private_names && ast.is<PrivateIdentifier>(member->property))) return false;
+      if (member->computed || (private_names == PrivateNames::Rejected && ast.is<PrivateIdentifier>(member->property)))
+        return false;
       node = member->object;
     } else {
       return ast.is<IdentifierReference>(node);

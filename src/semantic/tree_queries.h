@@ -14,7 +14,8 @@ namespace kiv::semantic {
 bool is_expression_kind(const Ast& ast, NodeId node);
 
 // Whether an expression is `a` or `a.b.c`, with or without parentheses and `?.`, and if allowed also `a.#b`.
-bool is_entity_name_expression(const Ast& ast, NodeId node, bool allow_private_names = false);
+enum class PrivateNames : bool { Rejected, Allowed };
+bool is_entity_name_expression(const Ast& ast, NodeId node, PrivateNames private_names = PrivateNames::Rejected);
 
 // The `A` of `A.B.C`, or a name without dots itself.
 NodeId leftmost_name(const Ast& ast, NodeId name);

@@ -68,7 +68,7 @@ AliasResolution follow_alias_chain(const AliasResolver& resolver, AliasResolutio
 }
 
 AliasResolution resolve_namespace_member(const AliasResolver& resolver, const AliasResolution& owner,
-                                         const HashedName& name, bool follow) {
+                                         const HashedName& name, MemberRole role) {
   std::vector<AliasResolution> frames{owner};
   boost::unordered_flat_set<SymbolId> opened;
   while (!frames.empty()) {
@@ -80,7 +80,7 @@ AliasResolution resolve_namespace_member(const AliasResolver& resolver, const Al
     const OptionalNodeId type_only_node = frames.back().type_only_node;
     const AliasResolution member = lookup_member(resolver.table, resolver.member_facts, *symbol, name);
     if (member.resolved()) {
-      const AliasResolution result = follow ? follow_alias_chain(resolver, member) : member;
+      const AliasResolution result = role == MemberRole::Qualifier ? follow_alias_chain(resolver, member) : member;
       if (result.code != Plain) return result.after(type_only_node);
       continue;
     }

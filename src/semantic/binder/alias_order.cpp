@@ -50,8 +50,9 @@ class EntityName {
       so_far_ = first.code == Plain ? unresolved : first;
     }
     for (; so_far_->resolved() && !rest_.empty(); rest_.pop_back()) {
-      const AliasResolution member = resolve_namespace_member(resolver, *so_far_, resolver.table.ast.name(rest_.back()),
-                                                              /*follow=*/rest_.size() > 1);
+      const MemberRole role = rest_.size() > 1 ? MemberRole::Qualifier : MemberRole::Last;
+      const AliasResolution member =
+          resolve_namespace_member(resolver, *so_far_, resolver.table.ast.name(rest_.back()), role);
       if (member.code == Pending) return member;
       so_far_ = member;
     }

@@ -55,8 +55,9 @@ AliasResolution resolve_name_from_scope(const AliasResolver& resolver, ScopeId s
                                         OptionalSymbolId start_binding);
 // Goes on from the first symbol that is a namespace or an alias of one to that namespace.
 AliasResolution follow_alias_chain(const AliasResolver& resolver, AliasResolution cursor);
-// With `follow`, the member must lead to a namespace, and that is the answer.
+// The last name of `A.B.C` may mean anything; one before it must lead to a namespace, and that is the answer.
+enum class MemberRole : bool { Last, Qualifier };
 AliasResolution resolve_namespace_member(const AliasResolver& resolver, const AliasResolution& owner,
-                                         const HashedName& name, bool follow);
+                                         const HashedName& name, MemberRole role);
 
 }  // namespace kiv::semantic

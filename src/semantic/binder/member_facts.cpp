@@ -53,7 +53,7 @@ class FactCollector {
   void record_member_name(SymbolId symbol, NodeId key, std::optional<std::string> name) {
     if (name) {
       facts_[symbol].names.insert(std::move(*name));
-    } else if (is_entity_name_expression(ast_, key, /*allow_private_names=*/true)) {
+    } else if (is_entity_name_expression(ast_, key, PrivateNames::Allowed)) {
       facts_[symbol].open = true;
     }
   }

@@ -92,7 +92,7 @@ void visit_decorators(SemanticBuilder& b, NodeRun decorators) {
 void visit_class(SemanticBuilder& b, NodeId node) {
   const auto definition = b.ast.get<Class>(node);
   const auto record = b.ast.get(definition.record);
-  const auto scope = enter_scope(b, node, ScopeKind::Class, /*strict=*/true);
+  const auto scope = enter_scope(b, node, ScopeKind::Class, Strictness::Strict);
   const EnteredNode entered(b, node);
   const auto bindings = declaring_class(b, definition);
   visit_class_decorators(b, record.decorators, definition.is_expression);

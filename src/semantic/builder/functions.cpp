@@ -65,7 +65,8 @@ void visit_function_body(SemanticBuilder& b, NodeId node, NodeId parameters) {
 
 ScopedValue<ScopeId> enter_function_scope(SemanticBuilder& b, NodeId node, NodeId body) {
   const auto block = b.ast.get_if<FunctionBody>(body);
-  return enter_scope(b, node, ScopeKind::Function, block && has_use_strict(b.ast, block->directives));
+  const bool use_strict = block && has_use_strict(b.ast, block->directives);
+  return enter_scope(b, node, ScopeKind::Function, use_strict ? Strictness::Strict : Strictness::Inherited);
 }
 
 SymbolFlags function_excludes(const SemanticBuilder& b, ScopeKind target, bool is_annex_b_candidate) {
