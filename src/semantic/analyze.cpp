@@ -1,8 +1,8 @@
 #include "semantic/analyze.h"
 
 #include "semantic/binder/binder.h"
-#include "semantic/builder.h"
 #include "semantic/builder/walk.h"
+#include "semantic/pass_state.h"
 
 namespace kiv {
 

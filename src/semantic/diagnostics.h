@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "semantic/builder.h"
+#include "semantic/pass_state.h"
 
 namespace kiv::semantic {
 

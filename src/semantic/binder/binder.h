@@ -1,7 +1,7 @@
 // The second half of the pass, for what can be decided only when every declaration is known.
 #pragma once
 
-#include "semantic/builder.h"
+#include "semantic/pass_state.h"
 
 namespace kiv::semantic {
 

@@ -6,7 +6,7 @@
 // dispatchers, which every level of nesting pays for.
 #pragma once
 
-#include "semantic/builder.h"
+#include "semantic/pass_state.h"
 
 namespace kiv::semantic {
 

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "semantic/builder.h"
 #include "semantic/declare.h"
+#include "semantic/pass_state.h"
 
 namespace kiv::semantic {
 

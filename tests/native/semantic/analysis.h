@@ -10,7 +10,7 @@
 
 #include "parser/parse.h"
 #include "semantic/analyze.h"
-#include "semantic/builder.h"
+#include "semantic/pass_state.h"
 
 namespace kiv::semantic {
 
