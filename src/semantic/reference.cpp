@@ -46,9 +46,7 @@ bool fits_context(SymbolFlags flags, ContextKind context) {
 
 }  // namespace
 
-bool symbol_matches_reference(const Symbol& symbol, ScopeKind scope_kind, ContextKind context, bool skip_self_scoped) {
-  const SymbolFlags self_scoped_function = SymbolFlag::FunctionExpressionName | SymbolFlag::IfBodyFunction;
-  if (skip_self_scoped && symbol.flags.has(self_scoped_function)) return false;
+bool symbol_matches_reference(const Symbol& symbol, ScopeKind scope_kind, ContextKind context) {
   return visible_through(symbol.flags, scope_kind, context) && fits_context(symbol.flags, context);
 }
 

@@ -51,6 +51,6 @@ struct Reference {
 };
 
 // Whether a symbol answers a reference that reaches it through a scope of the given kind.
-bool symbol_matches_reference(const Symbol& symbol, ScopeKind scope_kind, ContextKind context, bool skip_self_scoped);
+bool symbol_matches_reference(const Symbol& symbol, ScopeKind scope_kind, ContextKind context);
 
 }  // namespace kiv::semantic

@@ -184,7 +184,7 @@ Parsed parse_field(Parser& p, const MemberHead& head) {
 }
 
 [[gnu::noinline]] Parsed parse_index_member(Parser& p, const MemberHead& head) {
-  TRY_LET(signature, parse_index_signature(p, head.start, head.is_readonly, head.is_static));
+  TRY_LET(signature, parse_index_signature(p, head.start, {.readonly = head.is_readonly, .is_static = head.is_static}));
   if (at(p, TokenKind::Comma, TokenKind::Semicolon)) {
     p.ast.nodes.set_span(signature, {head.start, p.token.end});
     TRY(advance_token(p));

@@ -59,8 +59,11 @@ bool begins_with_import_call(const Ast& ast, NodeId callee) {
   }
 }
 
+// `import.sync(…)` gives the module itself, and every other form of the call a promise of it.
+enum class Loading : bool { Asynchronous, Synchronous };
+
 // ( AssignmentExpression , AssignmentExpression , ), where all but the source may be left out
-Parsed parse_import_call(Parser& p, Offset start, ImportPhase phase, bool sync) {
+Parsed parse_import_call(Parser& p, Offset start, ImportPhase phase, Loading loading) {
   TRY(advance_token(p));
   const ContextScope scope(p, p.context | inside_brackets);
   TRY_LET(source, parse_assignment_expression(p));
@@ -71,18 +74,22 @@ Parsed parse_import_call(Parser& p, Offset start, ImportPhase phase, bool sync) 
     TRY(eat(p, TokenKind::Comma));
   }
   TRY(expect(p, TokenKind::RightParen, unclosed_import_call));
-  return finish(
-      p, start,
-      ImportExpression{
-          .source = source, .options = options, .sync = sync, .record = record<ImportExpression>(p, {phase})});
+  return finish(p, start,
+                ImportExpression{.source = source,
+                                 .options = options,
+                                 .sync = loading == Loading::Synchronous,
+                                 .record = record<ImportExpression>(p, {phase})});
 }
 
 // At the word after `import.`.
 Parsed parse_phased_import(Parser& p, const Token& keyword, ImportPhase phase) {
   const Token word = p.token;
   TRY(bump_token(p));
-  if (at(p, TokenKind::LeftParen))
-    return parse_import_call(p, keyword.start, phase, /*sync=*/phase == ImportPhase::None);
+  if (at(p, TokenKind::LeftParen)) {
+    // `import.sync` has no phase of its own.
+    const Loading loading = phase == ImportPhase::None ? Loading::Synchronous : Loading::Asynchronous;
+    return parse_import_call(p, keyword.start, phase, loading);
+  }
   report_expected_but_found(p, missing_import_arguments);
   return make_meta_property(p, keyword, word);
 }
@@ -112,7 +119,9 @@ Parsed parse_phased_import(Parser& p, const Token& keyword, ImportPhase phase) {
 [[gnu::noinline]] Parsed parse_import_expression(Parser& p) {
   const Token keyword = p.token;
   TRY(bump_token(p));
-  if (at(p, TokenKind::LeftParen)) return parse_import_call(p, keyword.start, ImportPhase::None, /*sync=*/false);
+  if (at(p, TokenKind::LeftParen)) {
+    return parse_import_call(p, keyword.start, ImportPhase::None, Loading::Asynchronous);
+  }
   if (!at(p, TokenKind::Dot)) return fail(p, p.token.span(), misplaced_import);
   TRY(advance_token(p));
 

@@ -157,10 +157,11 @@ Parsed parse_assignment_expression_scoped(Parser& p) {
   return next_is(ahead, TokenKind::New);
 }
 
-Result<SignatureHead> parse_signature_head(Parser& p, IdentifierRole role, bool construct) {
+Result<SignatureHead> parse_signature_head(Parser& p, IdentifierRole role, SignatureKind kind) {
   TRY_LET(type_parameters, parse_optional_type_parameters(p, role));
   TRY_LET(list, parse_formal_parameters(p, ParameterListKind::SignatureParameters));
-  if (construct && list.this_parameter) return fail(p, p.ast.span(list.parameters), this_parameter_in_construct);
+  if (kind == SignatureKind::Construct && list.this_parameter)
+    return fail(p, p.ast.span(list.parameters), this_parameter_in_construct);
   return SignatureHead{type_parameters, list.this_parameter, list.parameters};
 }
 
@@ -170,7 +171,8 @@ Result<SignatureHead> parse_signature_head(Parser& p, IdentifierRole role, bool 
   const Offset start = p.token.start;
   TRY_LET(abstract, eat(p, TokenKind::Abstract));
   TRY_LET(construct, eat(p, TokenKind::New));
-  TRY_LET(head, parse_signature_head(p, IdentifierRole::TypeBinding, construct));
+  const SignatureKind kind = construct ? SignatureKind::Construct : SignatureKind::Call;
+  TRY_LET(head, parse_signature_head(p, IdentifierRole::TypeBinding, kind));
   if (!at(p, TokenKind::Arrow)) return fail_expected(p, missing_function_type_arrow);
   TRY_LET(return_type, parse_return_type_annotation(p));
   if (construct)

@@ -78,6 +78,8 @@ struct SignatureHead {
   OptionalNodeId this_parameter;
   NodeId parameters;
 };
-Result<SignatureHead> parse_signature_head(Parser& p, IdentifierRole role, bool construct);
+// A construct signature, written with `new`, has no `this` parameter.
+enum class SignatureKind : bool { Call, Construct };
+Result<SignatureHead> parse_signature_head(Parser& p, IdentifierRole role, SignatureKind kind);
 
 }  // namespace kiv

@@ -60,11 +60,12 @@ bool may_follow_readonly(const Token& token) {
 }
 
 // After the `new` of a construct signature.
-Parsed parse_call_or_construct_signature(Parser& p, Offset start, IdentifierRole role, bool construct) {
-  TRY_LET(head, parse_signature_head(p, role, construct));
+Parsed parse_call_or_construct_signature(Parser& p, Offset start, IdentifierRole role, SignatureKind kind) {
+  TRY_LET(head, parse_signature_head(p, role, kind));
   TRY_LET(return_type, parse_optional_return_type(p));
   const auto [type_parameters, this_parameter, parameters] = head;
-  if (construct) return finish(p, start, TsConstructSignatureDeclaration{type_parameters, parameters, return_type});
+  if (kind == SignatureKind::Construct)
+    return finish(p, start, TsConstructSignatureDeclaration{type_parameters, parameters, return_type});
   return finish(p, start, TsCallSignatureDeclaration{type_parameters, this_parameter, parameters, return_type});
 }
 
@@ -77,7 +78,7 @@ Result<MethodSignatureKind> parse_accessor_keyword(Parser& p) {
 
 // `method` holds what came before the signature.
 Parsed finish_method_signature(Parser& p, Offset start, IdentifierRole role, TsMethodSignature method) {
-  TRY_LET(head, parse_signature_head(p, role, /*construct=*/false));
+  TRY_LET(head, parse_signature_head(p, role, SignatureKind::Call));
   TRY_LET(return_type, parse_optional_return_type(p));
   if (return_type && method.signature_kind == MethodSignatureKind::Set) {
     push_diagnostic(p, p.ast.span(*return_type), setter_return_type);
@@ -103,10 +104,13 @@ Parsed parse_property_or_method_signature(Parser& p, Offset start, IdentifierRol
 Parsed parse_type_member(Parser& p, IdentifierRole role) {
   const Offset start = p.token.start;
   TRY_LET(construct, at(p, TokenKind::New) ? eat_keyword_before(p, is_signature_start) : false);
-  if (is_signature_start(p.token)) return parse_call_or_construct_signature(p, start, role, construct);
+  if (is_signature_start(p.token)) {
+    return parse_call_or_construct_signature(p, start, role,
+                                             construct ? SignatureKind::Construct : SignatureKind::Call);
+  }
   TRY_LET(readonly, at(p, TokenKind::Readonly) ? eat_keyword_before(p, may_follow_readonly) : false);
   if (at(p, TokenKind::LeftBracket) && is_index_signature_start(p)) {
-    return parse_index_signature(p, start, readonly, /*is_static=*/false);
+    return parse_index_signature(p, start, {.readonly = readonly});
   }
   return parse_property_or_method_signature(p, start, role, readonly);
 }
@@ -131,13 +135,13 @@ bool is_index_signature_start(Parser& p) {
 }
 
 // [ Name : Type ] : Type
-Parsed parse_index_signature(Parser& p, Offset start, bool readonly, bool is_static) {
+Parsed parse_index_signature(Parser& p, Offset start, IndexSignatureModifiers modifiers) {
   TRY(advance_token(p));
   TRY_LET(parameters, parse_index_signature_parameters(p));
   TRY(expect(p, TokenKind::RightBracket, unclosed_index_parameters));
   if (!at(p, TokenKind::Colon)) return fail_expected(p, missing_index_value_type);
   TRY_LET(annotation, parse_type_annotation(p));
-  return finish(p, start, TsIndexSignature{parameters, annotation, readonly, is_static});
+  return finish(p, start, TsIndexSignature{parameters, annotation, modifiers.readonly, modifiers.is_static});
 }
 
 Result<NodeRun> parse_type_members(Parser& p, IdentifierRole role) {

@@ -42,7 +42,11 @@ MaybeParsed try_expression_type_arguments(Parser& p);
 
 // At `[`. Nothing is consumed.
 bool is_index_signature_start(Parser& p);
-Parsed parse_index_signature(Parser& p, Offset start, bool readonly, bool is_static);
+struct IndexSignatureModifiers {
+  bool readonly = false;
+  bool is_static = false;
+};
+Parsed parse_index_signature(Parser& p, Offset start, IndexSignatureModifiers modifiers);
 
 // The expression of a computed key while the lookahead for a function type runs.
 Parsed parse_assignment_expression_scoped(Parser& p);

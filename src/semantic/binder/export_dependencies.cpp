@@ -22,10 +22,7 @@ OptionalSymbolId default_export_named(const SymbolTable& table, const HashedName
 // What `declare global` declares is bound in the root too, but counts as a declaration of this file.
 LocalName find_in_root(const SymbolTable& table, const HashedName& name) {
   const OptionalSymbolId symbol = lookup_binding_in_scope(table, root_scope, name);
-  if (!symbol || !symbol_matches_reference(table.symbols[*symbol], ScopeKind::Root, ContextKind::Alias,
-                                           /*skip_self_scoped=*/false)) {
-    return {};
-  }
+  if (!symbol || !symbol_matches_reference(table.symbols[*symbol], ScopeKind::Root, ContextKind::Alias)) return {};
   return {.symbol = symbol, .is_global = first_declaration(table, *symbol).scope == root_scope};
 }
 

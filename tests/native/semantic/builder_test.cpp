@@ -154,7 +154,7 @@ TEST(SymbolMatchesReference, DependsOnTheScopeItIsSeenThrough) {
       {TypeImport, ScopeKind::Block, ContextKind::Signature, true},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(symbol_matches_reference({{}, {}, row.flags}, row.scope, row.context, false), row.matches)
+    EXPECT_EQ(symbol_matches_reference({{}, {}, row.flags}, row.scope, row.context), row.matches)
         << "row " << &row - rows;
   }
 }
