@@ -184,7 +184,7 @@ Parsed parse_identifier_arrow(Parser& p, Offset start, NodeId parameter, bool as
   if (p.token.newline_before()) return name;
   if (at(p, TokenKind::Function)) return parse_async_function_expression(p, async);
 
-  const bool arrow_allowed = min_precedence <= precedence::assignment;
+  const bool arrow_allowed = min_precedence <= Precedence::Assignment;
   if (at(p, TokenKind::LeftParen)) return parse_async_arrow_or_call(p, async, name, arrow_allowed);
   if (!arrow_allowed || !(at_word(p) || (p.typescript && at(p, TokenKind::Less)))) return name;
   TRY_LET(arrow, try_async_arrow(p, async));

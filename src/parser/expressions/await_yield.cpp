@@ -29,7 +29,8 @@ bool is_await_operand_ambiguous(const Parser& p) {
 
 // Whether a token could only be an operand, and not something that follows a name.
 bool is_plainly_an_operand(const Token& token) {
-  if (token.newline_before() || binding_power(token.kind) > 0 || token.kind == TokenKind::Of) return false;
+  if (token.newline_before() || binding_power(token.kind) != Precedence::None || token.kind == TokenKind::Of)
+    return false;
   return is_identifier_name(token.kind) || is_numeric(token.kind) || token.kind == TokenKind::String;
 }
 
@@ -51,7 +52,7 @@ bool is_plainly_an_operand(const Token& token) {
 }
 
 Parsed parse_await_expression(Parser& p, Offset start) {
-  TRY_LET(argument, parse_expression_at(p, precedence::unary));
+  TRY_LET(argument, parse_expression_at(p, Precedence::Unary));
   return finish(p, start, AwaitExpression{argument});
 }
 
@@ -73,7 +74,7 @@ Parsed parse_await_expression(Parser& p, Offset start) {
 
 [[gnu::noinline]] Parsed parse_misplaced_await_or_yield(Parser& p, Precedence min_precedence) {
   const bool is_yield = at(p, TokenKind::Yield);
-  const bool may_be_operator = is_yield ? may_begin_yield(min_precedence) : min_precedence <= precedence::unary;
+  const bool may_be_operator = is_yield ? may_begin_yield(min_precedence) : min_precedence <= Precedence::Unary;
   if (!may_be_operator || !is_plainly_an_operand(peek_next_token(p))) return parse_identifier_reference(p);
 
   const Offset start = p.token.start;

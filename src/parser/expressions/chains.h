@@ -33,14 +33,14 @@ Parsed parse_general_chain(Parser& p, NodeId operand);
     if (at(p, TokenKind::Dot)) {
       TRY(advance_token(p));
       TRY_SET(node, parse_named_member(p, node, Link::Plain));
-    } else if (binding_power(p.token.kind) < precedence::relational) {
+    } else if (binding_power(p.token.kind) < Precedence::Relational) {
       return node;
     } else if (at(p, TokenKind::LeftParen)) {
       TRY_SET(node, parse_call(p, node, absent, Link::Plain));
     } else if (at(p, TokenKind::LeftBracket)) {
       TRY_SET(node, parse_computed_member(p, node, Link::Plain));
     } else {
-      const bool continues = binding_power(p.token.kind) >= precedence::call ||
+      const bool continues = binding_power(p.token.kind) >= Precedence::Call ||
                              (p.typescript && at(p, TokenKind::Less, TokenKind::ShiftLeft, TokenKind::Bang));
       return continues ? parse_general_chain(p, node) : node;
     }

@@ -33,9 +33,9 @@ Parsed parse_typed_item(Parser& p, CoverList& list, uint32_t index) {
   const NestingGuard nesting(p);
   TRY_LET(operand, at(p, TokenKind::Identifier) || at_name_in_signature(p)
                        ? parse_identifier_reference(p)
-                       : parse_unary_expression(p, precedence::assignment));
+                       : parse_unary_expression(p, Precedence::Assignment));
   TRY_LET(has_tail, at_parameter_tail(p));
-  if (!has_tail) return continue_expression(p, operand, precedence::assignment);
+  if (!has_tail) return continue_expression(p, operand, Precedence::Assignment);
   TRY_LET(tail, parse_parameter_tail(p, absent));
   list.tails.push_back({tail, index, p.lexer.previous_end});
   return operand;

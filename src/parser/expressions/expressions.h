@@ -5,23 +5,11 @@
 
 namespace kiv {
 
-// The lowest binding power that a caller still accepts after an operand.
-using Precedence = uint32_t;
-
-namespace precedence {
-inline constexpr Precedence comma = binding_power(TokenKind::Comma);
-inline constexpr Precedence assignment = binding_power(TokenKind::Assign);
-inline constexpr Precedence relational = binding_power(TokenKind::In);
-inline constexpr Precedence additive = binding_power(TokenKind::Plus);
-inline constexpr Precedence unary = binding_power(TokenKind::Bang);
-inline constexpr Precedence call = binding_power(TokenKind::LeftParen);
-inline constexpr Precedence primary = binding_power(TokenKind::Dot) + 1;
-}  // namespace precedence
-
+// `min_precedence` is the level of the loosest operator that the caller still accepts after the operand.
 Parsed parse_expression_at(Parser& p, Precedence min_precedence);
 
-inline Parsed parse_expression(Parser& p) { return parse_expression_at(p, precedence::comma); }
-inline Parsed parse_assignment_expression(Parser& p) { return parse_expression_at(p, precedence::assignment); }
+inline Parsed parse_expression(Parser& p) { return parse_expression_at(p, Precedence::Comma); }
+inline Parsed parse_assignment_expression(Parser& p) { return parse_expression_at(p, Precedence::Assignment); }
 
 // An assignment expression in a context of its own.
 inline Parsed parse_assignment_expression_in(Parser& p, ParserContext context) {

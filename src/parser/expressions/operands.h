@@ -33,7 +33,7 @@ Parsed parse_await_operand(Parser& p);
 Parsed parse_misplaced_await_or_yield(Parser& p, Precedence min_precedence);
 
 // `yield` takes no operand where it is itself the right operand of `+` or of something tighter.
-constexpr bool may_begin_yield(Precedence min_precedence) { return min_precedence < precedence::additive; }
+constexpr bool may_begin_yield(Precedence min_precedence) { return min_precedence < Precedence::Additive; }
 
 inline constexpr Message assertion_as_target{"An unparenthesized type assertion cannot be an assignment target",
                                              "Wrap the assertion in parentheses, for example `(x as T) = y`."};

@@ -33,24 +33,25 @@ constexpr Message unexpected_operator{
     "Unexpected token '{}' in expression",
     "This token cannot be used here. Expected an operator, semicolon, or end of expression."};
 
-// For each kind of node, the greatest binding power of an operator that may take it as its left operand.
+// For each kind of node, the greatest binding power of an operator that may take it as its left operand, in a byte.
 constexpr auto expression_classes = [] {
   using enum NodeKind;
+  constexpr auto byte = [](Precedence level) { return static_cast<uint8_t>(level); };
   std::array<uint8_t, node_kind_names.size()> classes{};
-  classes.fill(precedence::primary);
+  classes.fill(byte(Precedence::Primary));
   for (const NodeKind kind : {BinaryExpression, LogicalExpression, UnaryExpression, UpdateExpression, AwaitExpression,
                               TsAsExpression, TsSatisfiesExpression, TsTypeAssertion}) {
-    classes[static_cast<uint8_t>(kind)] = precedence::unary;
+    classes[static_cast<uint8_t>(kind)] = byte(Precedence::Unary);
   }
   for (const NodeKind kind :
        {ConditionalExpression, AssignmentExpression, ArrowFunctionExpression, SequenceExpression, YieldExpression}) {
-    classes[static_cast<uint8_t>(kind)] = precedence::comma;
+    classes[static_cast<uint8_t>(kind)] = byte(Precedence::Comma);
   }
   return classes;
 }();
 
 Precedence expression_class(const Parser& p, NodeId node) {
-  return expression_classes[static_cast<uint8_t>(p.ast.kind(node))];
+  return static_cast<Precedence>(expression_classes[static_cast<uint8_t>(p.ast.kind(node))]);
 }
 
 // After a line break these begin the next statement.
@@ -60,14 +61,18 @@ bool starts_new_statement(const Token& token) {
   return is_any(token.kind, PlusPlus, MinusMinus, As, Satisfies, Bang);
 }
 
-// The binding power of the current token where it stands, or 0 if it is no operator there.
+// The binding power of the current token where it stands, or None if it is no operator there.
 Precedence operator_power(const Parser& p) {
   if (p.token.newline_before() && starts_new_statement(p.token)) [[unlikely]]
-    return 0;
+    return Precedence::None;
   if (at(p, TokenKind::Bang)) [[unlikely]]
-    return p.typescript ? precedence::call : 0;
+    return p.typescript ? Precedence::Call : Precedence::None;
   return binding_power(p.token.kind);
 }
+
+// What the right operand of an operator that groups to the left must bind at least as tightly as. The levels of those
+// operators have no gaps between them, so the next one up is always a level of its own.
+constexpr Precedence tighter(Precedence level) { return static_cast<Precedence>(static_cast<uint32_t>(level) + 1); }
 
 Offset start_of(const Parser& p, NodeId node) { return p.ast.span(node).start; }
 
@@ -87,21 +92,21 @@ void check_exponent_base(Parser& p, NodeId left) {
 [[gnu::always_inline]] inline Parsed parse_binary_expression(Parser& p, NodeId left) {
   const TokenKind op = p.token.kind;
   TRY(advance_token(p));
-  return parse_right_operand(p, left, op, binding_power(op) + 1);
+  return parse_right_operand(p, left, op, tighter(binding_power(op)));
 }
 
 // It groups to the right.
 Parsed parse_exponentiation(Parser& p, NodeId left) {
   check_exponent_base(p, left);
   TRY(advance_token(p));
-  return parse_right_operand(p, left, TokenKind::StarStar, binding_power(TokenKind::StarStar));
+  return parse_right_operand(p, left, TokenKind::StarStar, Precedence::Exponent);
 }
 
 // `in` or `instanceof`.
 Parsed parse_relation_word(Parser& p, NodeId left) {
   const TokenKind op = p.token.kind;
   TRY(bump_token(p));
-  return parse_right_operand(p, left, op, binding_power(op) + 1);
+  return parse_right_operand(p, left, op, tighter(binding_power(op)));
 }
 
 bool mixes_with(const Ast& ast, NodeId operand, LogicalOperator op) {
@@ -112,7 +117,7 @@ bool mixes_with(const Ast& ast, NodeId operand, LogicalOperator op) {
 [[gnu::always_inline]] inline Parsed parse_logical_expression(Parser& p, NodeId left) {
   const TokenKind token = p.token.kind;
   TRY(advance_token(p));
-  TRY_LET(right, parse_expression_at(p, binding_power(token) + 1));
+  TRY_LET(right, parse_expression_at(p, tighter(binding_power(token))));
   const LogicalOperator op = logical_operator(token);
   const Span span = span_from(p, start_of(p, left));
   if (mixes_with(p.ast, left, op) || mixes_with(p.ast, right, op)) push_diagnostic(p, span, mixed_coalescing);
@@ -146,7 +151,7 @@ Parsed parse_conditional_expression(Parser& p, NodeId test) {
 // than `&&`, `||` and `??`, so it never takes one of them without parentheses.
 bool regroups_after_erasure(const Ast& ast, NodeId left, TokenKind next) {
   const NodeId operand = without(ast, left, Wrapper::Cast);
-  Precedence power = precedence::primary;
+  Precedence power = Precedence::Primary;
   if (const auto binary = ast.get_if<BinaryExpression>(operand)) power = binding_power(operator_token(binary->op));
   return binding_power(next) > power || (next == TokenKind::StarStar && binding_power(next) == power);
 }
@@ -192,7 +197,7 @@ constexpr bool is_plain_binary_operator(TokenKind kind) {
 bool tail_continues(const Parser& p, NodeId left) {
   if (at(p, TokenKind::In) && !p.context.has(ContextFlag::AllowIn)) return false;
   const Precedence power = operator_power(p);
-  return power != 0 && power <= expression_class(p, left);
+  return power != Precedence::None && power <= expression_class(p, left);
 }
 
 [[gnu::always_inline]] inline Parsed climb_operators(Parser& p, NodeId left, Precedence minimum) {
@@ -216,7 +221,7 @@ bool tail_continues(const Parser& p, NodeId left) {
 }  // namespace
 
 [[gnu::noinline]] Parsed continue_expression(Parser& p, NodeId operand, Precedence min_precedence) {
-  if (expression_class(p, operand) == precedence::primary) TRY_SET(operand, parse_postfix_chain(p, operand));
+  if (expression_class(p, operand) == Precedence::Primary) TRY_SET(operand, parse_postfix_chain(p, operand));
   return climb_operators(p, operand, min_precedence);
 }
 
@@ -231,8 +236,8 @@ bool tail_continues(const Parser& p, NodeId left) {
     TRY_SET(operand, parse_single_token<ThisExpression>(p));
   } else {
     TRY_SET(operand, parse_unary_expression(p, min_precedence));
-    if (binding_power(p.token.kind) < std::min(min_precedence, precedence::relational)) return operand;
-    if (expression_class(p, operand) != precedence::primary) return continue_expression(p, operand, min_precedence);
+    if (binding_power(p.token.kind) < std::min(min_precedence, Precedence::Relational)) return operand;
+    if (expression_class(p, operand) != Precedence::Primary) return continue_expression(p, operand, min_precedence);
   }
   TRY_SET(operand, parse_postfix_chain(p, operand));
   return climb_operators(p, operand, min_precedence);
@@ -242,7 +247,7 @@ Parsed parse_cover_element(Parser& p) {
   if (!at_name_in_signature(p)) [[likely]]
     return parse_assignment_expression(p);
   TRY_LET(name, parse_identifier_reference(p));
-  return continue_expression(p, name, precedence::assignment);
+  return continue_expression(p, name, Precedence::Assignment);
 }
 
 Parsed parse_sequence_expression(Parser& p, NodeId first) {

@@ -42,7 +42,7 @@ template <NodeLayout Layout, auto parse_members>
 // Only `#x in object` has a private name as an operand.
 [[gnu::noinline]] Parsed parse_private_operand(Parser& p, Precedence min_precedence) {
   TRY_LET(name, parse_private_identifier(p));
-  if (!at(p, TokenKind::In) || min_precedence > precedence::relational) {
+  if (!at(p, TokenKind::In) || min_precedence > Precedence::Relational) {
     push_diagnostic(p, p.ast.span(name), misplaced_private_name);
   }
   return name;

@@ -20,7 +20,7 @@ constexpr Message unclosed_type_assertion{"Expected '>' to close a type assertio
   const Offset start = p.token.start;
   const UnaryOperator op = unary_operator(p.token.kind);
   TRY(bump_token(p));
-  TRY_LET(argument, parse_expression_at(p, precedence::unary));
+  TRY_LET(argument, parse_expression_at(p, Precedence::Unary));
   return finish(p, start, UnaryExpression{.argument = argument, .op = op});
 }
 
@@ -38,7 +38,7 @@ Parsed finish_update(Parser& p, Offset start, NodeId operand, UpdateOperator op,
   const Offset start = p.token.start;
   const UpdateOperator op = update_operator(p.token.kind);
   TRY(advance_token(p));
-  TRY_LET(operand, parse_expression_at(p, precedence::unary));
+  TRY_LET(operand, parse_expression_at(p, Precedence::Unary));
   return finish_update(p, start, operand, op, UpdatePosition::Prefix);
 }
 
@@ -48,14 +48,14 @@ Parsed parse_type_assertion(Parser& p) {
   TRY(advance_token(p));
   TRY_LET(type, parse_annotation_type(p));
   TRY(expect(p, TokenKind::Greater, unclosed_type_assertion));
-  TRY_LET(expression, parse_expression_at(p, precedence::unary));
+  TRY_LET(expression, parse_expression_at(p, Precedence::Unary));
   if (is_assignment_operator(p.token.kind)) push_diagnostic(p, span_from(p, start), assertion_as_target);
   return finish(p, start, TsTypeAssertion{.type = type, .expression = expression});
 }
 
 // In TypeScript, `<` begins a generic arrow function or else, by the language, an element or a type assertion.
 [[gnu::noinline]] Parsed parse_angle_operand(Parser& p, Precedence min_precedence) {
-  if (min_precedence <= precedence::assignment) {
+  if (min_precedence <= Precedence::Assignment) {
     TRY_LET(arrow, parse_generic_arrow_function(p, p.token.start, /*async=*/false));
     if (arrow) return *arrow;
   }
@@ -80,7 +80,7 @@ Parsed parse_unary_expression(Parser& p, Precedence min_precedence) {
     case TokenId::PlusPlus:
     case TokenId::MinusMinus: return parse_prefix_update(p);
     case TokenId::LeftParen:
-      return min_precedence <= precedence::assignment ? parse_arrow_or_parenthesized(p)
+      return min_precedence <= Precedence::Assignment ? parse_arrow_or_parenthesized(p)
                                                       : parse_parenthesized_expression(p);
     case TokenId::New: return parse_new_expression(p);
     case TokenId::Async: return parse_async_operand(p, min_precedence);
@@ -102,7 +102,7 @@ Parsed parse_left_hand_side_head(Parser& p) {
   const NestingGuard nesting(p);
   if (at(p, TokenKind::LeftParen)) return parse_parenthesized_expression(p);
   if (at(p, TokenKind::New)) return parse_new_expression(p);
-  return parse_primary_expression(p, precedence::primary);
+  return parse_primary_expression(p, Precedence::Primary);
 }
 
 }  // namespace kiv

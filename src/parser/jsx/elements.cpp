@@ -26,7 +26,7 @@ Parsed parse_braced_child(Parser& p) {
   if (at(p, TokenKind::RightBrace)) return parse_empty_container(p, start, JsxResume::Child);
 
   TRY_LET(is_spread, eat(p, TokenKind::Ellipsis));
-  TRY_LET(expression, parse_embedded_expression(p, precedence::comma));
+  TRY_LET(expression, parse_embedded_expression(p, Precedence::Comma));
   const Message& unclosed = is_spread ? unclosed_spread_child : unclosed_jsx_expression;
   TRY(expect_and_resume(p, TokenKind::RightBrace, unclosed, JsxResume::Child));
   if (is_spread) return finish(p, start, JsxSpreadChild{expression});

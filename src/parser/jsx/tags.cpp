@@ -98,7 +98,7 @@ Parsed parse_spread_attribute(Parser& p) {
   const Offset start = p.token.start;
   TRY(advance_token(p));
   TRY(expect(p, TokenKind::Ellipsis, missing_spread_dots));
-  TRY_LET(expression, parse_embedded_expression(p, precedence::assignment));
+  TRY_LET(expression, parse_embedded_expression(p, Precedence::Assignment));
   TRY(expect_and_resume(p, TokenKind::RightBrace, unclosed_spread_attribute, JsxResume::Tag));
   return finish(p, start, JsxSpreadAttribute{expression});
 }
@@ -112,7 +112,7 @@ Parsed parse_braced_value(Parser& p) {
     push_diagnostic(p, p.ast.span(container), empty_attribute_value);
     return container;
   }
-  TRY_LET(expression, parse_embedded_expression(p, precedence::assignment));
+  TRY_LET(expression, parse_embedded_expression(p, Precedence::Assignment));
   TRY(expect_and_resume(p, TokenKind::RightBrace, unclosed_jsx_expression, JsxResume::Tag));
   return finish(p, start, JsxExpressionContainer{expression});
 }

@@ -150,7 +150,7 @@ Parsed parse_await_statement(Parser& p) {
   check_await_using_context(p, await);
   if (begins_using_binding(next)) return parse_keyword_and_declarators(p, await.start, VariableKind::AwaitUsing);
   TRY_LET(operand, parse_await_expression(p, await.start));
-  TRY_LET(expression, continue_expression(p, operand, precedence::comma));
+  TRY_LET(expression, continue_expression(p, operand, Precedence::Comma));
   return finish_expression_statement(p, await.start, expression);
 }
 
