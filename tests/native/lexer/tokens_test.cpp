@@ -26,27 +26,57 @@ void expect_one_token(std::string_view text, TokenKind kind, TokenFlags flags = 
   }
 }
 
+// The classes by name, so that a failure says which one a kind has or lacks.
+const std::pair<uint32_t, std::string_view> named_classes[] = {
+    {token_class::numeric, "numeric"},
+    {token_class::binary_operator, "binary_operator"},
+    {token_class::logical_operator, "logical_operator"},
+    {token_class::prefix_operator, "prefix_operator"},
+    {token_class::assignment_operator, "assignment_operator"},
+    {token_class::identifier_name, "identifier_name"},
+    {token_class::reserved, "reserved"},
+    {token_class::strict_reserved, "strict_reserved"},
+    {token_class::escape_sensitive, "escape_sensitive"},
+    {token_class::trailing_comment_target, "trailing_comment_target"},
+    {token_class::usable_as_identifier, "usable_as_identifier"},
+    {token_class::continues_type, "continues_type"},
+    {token_class::function_type_start, "function_type_start"},
+};
+
 TEST(Tokens, KindsPackIdentityPowerAndClasses) {
-  const std::pair<TokenKind, uint32_t> rows[] = {
-      {Decimal, 0x402001},
-      {TemplateHead, 0x401409},
-      {Plus, 0x14E0F},
-      {StarStarAssign, 0x2031B},
-      {PipePipe, 0x8627},
-      {Bang, 0x1011128},
-      {Tilde, 0x1002C},
-      {LeftBracket, 0x100153F},
-      {Yield, 0xB40057},
-      {As, 0xA40C6A},
-      {Typeof, 0x2D0075},
-      {In, 0x2C4C77},
-      {Identifier, 0xC4007D},
-      {PrivateName, 0x7E},
-      {Constructor, 0x840082},
-      {UnknownKeyword, 0xA4009C},
-      {Eof, 0x9F},
+  using namespace token_class;
+  const struct {
+    TokenKind kind;
+    Precedence level;
+    uint32_t classes;
+  } rows[] = {
+      {Decimal, Precedence::None, numeric | trailing_comment_target},
+      {TemplateHead, Precedence::Call, trailing_comment_target},
+      {Plus, Precedence::Additive, binary_operator | prefix_operator},
+      {StarStarAssign, Precedence::Assignment, assignment_operator},
+      {PipePipe, Precedence::LogicalOr, logical_operator},
+      {Bang, Precedence::Unary, prefix_operator | token_class::continues_type},
+      {Tilde, Precedence::None, prefix_operator},
+      {LeftBracket, Precedence::Member, token_class::continues_type},
+      {Yield, Precedence::None, strict_reserved_word},
+      {As, Precedence::Relational, contextual_word},
+      {Typeof, Precedence::None, reserved_word | prefix_operator},
+      {In, Precedence::Relational, reserved_word | binary_operator},
+      {Identifier, Precedence::None, plain_word | trailing_comment_target},
+      {PrivateName, Precedence::None, none},
+      {Constructor, Precedence::None, plain_word},
+      {UnknownKeyword, Precedence::None, contextual_word},
+      {Eof, Precedence::None, none},
   };
-  for (const auto& [kind, value] : rows) EXPECT_EQ(static_cast<uint32_t>(kind), value);
+  for (const auto& [kind, level, classes] : rows) {
+    const uint8_t identity = static_cast<uint8_t>(token_id(kind));
+    SCOPED_TRACE(testing::Message() << "token " << static_cast<int>(identity) << " " << token_spellings[identity].text);
+    EXPECT_EQ(token_spellings[identity].kind, kind) << "its identity indexes another token's spelling";
+    EXPECT_EQ(static_cast<int>(binding_power(kind)), static_cast<int>(level));
+    for (const auto& [bit, name] : named_classes)
+      EXPECT_EQ(has_class(kind, bit), (classes & bit) != 0) << "the class " << name;
+    EXPECT_EQ(static_cast<uint32_t>(kind), identity | power(level) | classes);
+  }
 }
 
 TEST(Tokens, EveryFixedSpellingIsReadAsItsKind) {
