@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "lexer/byte_block.h"
 #include "lexer/characters.h"
+#include "unicode/byte_block.h"
 
 namespace kiv {
 

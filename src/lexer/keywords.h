@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "lexer/byte_block.h"
 #include "lexer/token_kind.h"
+#include "unicode/byte_block.h"
 
 namespace kiv {
 

@@ -8,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "unicode/byte_block.h"
 #include "unicode/utf8.h"
 
 namespace kiv {
@@ -19,17 +20,6 @@ constexpr size_t chunk_size = 128;
 
 // How many entries a cursor steps over before it resorts to a binary search.
 constexpr uint32_t max_probes = 8;
-
-bool is_ascii_chunk(const char* chunk) {
-  constexpr uint64_t high_bits = 0x8080'8080'8080'8080;
-  uint64_t all = 0;
-  for (size_t at = 0; at < chunk_size; at += sizeof all) {
-    uint64_t word = 0;
-    std::memcpy(&word, chunk + at, sizeof word);
-    all |= word;
-  }
-  return (all & high_bits) == 0;
-}
 
 struct Width {
   uint32_t bytes;
@@ -64,7 +54,7 @@ Utf16OffsetTable::Utf16OffsetTable(std::string_view source, uint32_t utf16_lengt
   if (utf16_length == source_length_) return;
 
   for (size_t at = 0; at < source.size();) {
-    while (source.size() - at >= chunk_size && is_ascii_chunk(source.data() + at)) at += chunk_size;
+    at = skip_ascii_chunks<chunk_size>(source, at);
     for (const size_t chunk_end = std::min(at + chunk_size, source.size()); at < chunk_end;) {
       const auto byte = static_cast<uint8_t>(source[at]);
       at += is_ascii(byte) ? 1 : add_character(at, byte);

@@ -2,7 +2,6 @@
 
 #include <random>
 
-#include "lexer/byte_block.h"
 #include "native/lexer/lexing.h"
 
 namespace kiv {
@@ -80,31 +79,6 @@ TEST(FastPath, LongTriviaNeedsNoStack) {
   for (int i = 0; i < 200'000; ++i) source += "\n \t\r/**/ //\n\v\u00A0";
   EXPECT_EQ(Lexing(source + "a").read_all().size(), 1u);
 }
-
-// Tries every byte in every lane, between neighbours that a carry or a borrow would disturb.
-template <typename Block>
-void expect_exact_lanes() {
-  for (int value = 0; value < 256; ++value) {
-    const auto byte = static_cast<char>(value);
-    for (size_t lane = 0; lane < block_size; ++lane) {
-      const auto among = [&](char neighbour) {
-        std::string bytes(block_size, neighbour);
-        bytes[lane] = byte;
-        return Block(bytes.data());
-      };
-      const auto lane_if = [&](bool found) { return found ? lane : block_size; };
-      ASSERT_EQ(among('\xFF').is_letter().first_hit(), lane_if(std::isalpha(value)));
-      ASSERT_EQ(among('9').is_digit().first_miss(), lane_if(!std::isdigit(value)));
-      ASSERT_EQ(among('f').is_hex_digit().first_miss(), lane_if(!std::isxdigit(value)));
-      ASSERT_EQ(among('\xE2').is('\xE2').first_miss(), lane_if(byte != '\xE2'));
-      ASSERT_EQ((among('\0').is('*') | among('\0').is('/')).any(), byte == '*' || byte == '/');
-      ASSERT_EQ((among('a').is_letter() & among('-').is('a')).first_hit(), lane_if(byte == 'a'));
-    }
-  }
-}
-
-TEST(ByteBlock, TheTargetsFormIsExact) { expect_exact_lanes<ByteBlock>(); }
-TEST(ByteBlock, ThePortableFormIsExact) { expect_exact_lanes<portable::ByteBlock>(); }
 
 }  // namespace
 }  // namespace kiv

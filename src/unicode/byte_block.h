@@ -8,12 +8,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
 
-#include "lexer/characters.h"
+#include "unicode/ascii.h"
 
 namespace kiv {
 
@@ -60,6 +61,8 @@ class ByteBlock {
   Matches is_digit() const { return {within(front_, '0', '9'), within(back_, '0', '9')}; }
   Matches is_letter() const { return letters_within('a', 'z'); }
   Matches is_hex_digit() const { return is_digit() | letters_within('a', 'f'); }
+  // The top bit of a byte is what sets it above ASCII, and it is all that Matches reads.
+  Matches is_non_ascii() const { return {front_, back_}; }
 
  private:
   // Both add to the low seven bits only, so that no carry reaches the next byte.
@@ -109,6 +112,7 @@ class ByteBlock {
   Matches is_digit() const { return within(bytes_, '0', '9'); }
   Matches is_letter() const { return letters_within('a', 'z'); }
   Matches is_hex_digit() const { return is_digit() | letters_within('a', 'f'); }
+  Matches is_non_ascii() const { return {bytes_}; }
 
  private:
   static __m128i repeated(int byte) { return _mm_set1_epi8(static_cast<char>(byte)); }
@@ -133,5 +137,21 @@ using sse2::ByteBlock;
 #else
 using portable::ByteBlock;
 #endif
+
+// Steps over `chunk` bytes at a time from `from`, at most the text's length, while that many remain and none of them is
+// above ASCII, and returns where it stopped. A whole chunk costs one branch, which pays in text that is ASCII for long
+// stretches.
+template <size_t chunk>
+size_t skip_ascii_chunks(std::string_view text, size_t from) {
+  static_assert(chunk % block_size == 0);
+  for (; text.size() - from >= chunk; from += chunk) {
+    auto non_ascii = ByteBlock(&text[from]).is_non_ascii();
+    for (size_t at = block_size; at < chunk; at += block_size) {
+      non_ascii = non_ascii | ByteBlock(&text[from + at]).is_non_ascii();
+    }
+    if (non_ascii.any()) break;
+  }
+  return from;
+}
 
 }  // namespace kiv
