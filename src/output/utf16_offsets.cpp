@@ -26,11 +26,10 @@ struct Width {
   uint32_t utf16_units;
 };
 
+// A byte that leads no character counts as one unit, and only a character of the greatest width needs two.
 Width width_of(uint8_t lead) {
-  if (lead >= 0xC0 && lead <= 0xDF) return {2, 1};
-  if (lead >= 0xE0 && lead <= 0xEF) return {3, 1};
-  if (lead >= 0xF0 && lead <= 0xF4) return {4, 2};
-  return {1, 1};
+  const uint32_t bytes = std::max(utf8_width(lead), uint32_t{1});
+  return {bytes, bytes == max_utf8_width ? 2u : 1u};
 }
 
 // The number of entries at or before `offset`, which is expected to be close to `near`.

@@ -1,14 +1,7 @@
 #include "unicode/utf8.h"
 
-#include <bit>
-
 namespace kiv {
 namespace {
-
-// A continuation byte is 10xxxxxx.
-constexpr uint32_t payload_bits = 6;
-constexpr uint32_t payload_mask = 0b0011'1111;
-constexpr uint32_t continuation_tag = 0b1000'0000;
 
 // Both are indexed by the width of a sequence.
 constexpr char32_t smallest_code_point[] = {0, 0, 0x80, 0x800, 0x10000};
@@ -19,13 +12,13 @@ std::optional<Utf8Char> decode_wtf8_char(std::string_view text, size_t at) {
   const auto lead = static_cast<uint8_t>(text[at]);
   if (is_ascii(lead)) return Utf8Char{lead, 1};
 
-  const auto width = static_cast<uint32_t>(std::countl_one(lead));
-  if (width < 2 || width > max_utf8_width || width > text.size() - at) return std::nullopt;
+  const uint32_t width = utf8_width(lead);
+  if (width == 0 || width > text.size() - at) return std::nullopt;
 
   char32_t code_point = lead & ~lead_tag[width];
   for (uint32_t i = 1; i < width; ++i) {
     const auto byte = static_cast<uint8_t>(text[at + i]);
-    if ((byte & ~payload_mask) != continuation_tag) return std::nullopt;
+    if (!is_continuation_byte(byte)) return std::nullopt;
     code_point = code_point << payload_bits | (byte & payload_mask);
   }
   if (code_point < smallest_code_point[width] || code_point > max_code_point) return std::nullopt;

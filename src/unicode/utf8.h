@@ -1,6 +1,7 @@
 // UTF-8 over untrusted bytes, and the surrogate arithmetic that escapes need.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -25,6 +26,25 @@ constexpr char32_t combine_surrogates(char32_t high, char32_t low) {
 // The halves of a code point above `max_code_unit`.
 constexpr char32_t high_surrogate_of(char32_t code_point) { return 0xD800 + ((code_point - 0x10000) >> 10); }
 constexpr char32_t low_surrogate_of(char32_t code_point) { return 0xDC00 + (code_point & 0x3FF); }
+
+// The number of bytes in the sequence that `lead` begins: 1 for ASCII, and 0 for a byte that begins none, which is a
+// continuation byte or one above F4. C0 and C1 begin only overlong sequences, but still count as leads.
+constexpr uint32_t utf8_width(uint8_t lead) {
+  // A lead tells the width in its leading ones: 110xxxxx, 1110xxxx, 11110xxx.
+  const auto ones = static_cast<uint32_t>(std::countl_one(lead));
+  if (ones == 0) return 1;
+  return ones == 1 || lead > 0xF4 ? 0 : ones;
+}
+
+// A continuation byte is 10xxxxxx, and carries six bits of the code point.
+inline constexpr uint32_t payload_bits = 6;
+inline constexpr uint32_t payload_mask = 0b0011'1111;
+inline constexpr uint32_t continuation_tag = 0b1000'0000;
+
+constexpr bool is_continuation_byte(uint8_t byte) { return (byte & ~payload_mask) == continuation_tag; }
+
+// UTF-8 has no surrogates; WTF-8 gives one the three bytes ED A0..BF xx, and the first two of them tell.
+constexpr bool begins_surrogate(uint8_t lead, uint8_t second) { return lead == 0xED && second >= 0xA0; }
 
 struct Utf8Char {
   char32_t code_point;

@@ -4,6 +4,7 @@
 
 #include "parser/expressions/literals.h"
 #include "parser/identifiers.h"
+#include "unicode/utf8.h"
 
 namespace kiv {
 namespace {
@@ -19,10 +20,9 @@ constexpr Message missing_attribute_colon{"Expected ':' in import attribute"};
 constexpr Message attribute_value_not_string{"Import attribute value must be a string literal"};
 constexpr Message unclosed_attributes{"Expected '}' to close import attributes"};
 
-// Cooked text keeps a lone surrogate as the three bytes ED A0..BF xx, which UTF-8 doesn't have.
+// Cooked text joins the halves of a pair, and keeps only a lone surrogate in its WTF-8 form.
 bool has_lone_surrogate(std::string_view cooked) {
-  const auto starts_surrogate = [](uint8_t lead, uint8_t second) { return lead == 0xED && second >= 0xA0; };
-  return std::adjacent_find(cooked.begin(), cooked.end(), starts_surrogate) != cooked.end();
+  return std::adjacent_find(cooked.begin(), cooked.end(), begins_surrogate) != cooked.end();
 }
 
 bool at_export_name(const Parser& p) { return at_word(p) || at(p, TokenKind::String); }

@@ -1,6 +1,7 @@
 // The levels of the type grammar above a primary type. Loosest first: function types, conditional types, unions,
 // intersections, and the postfix forms.
 #include "parser/typescript/type_grammar.h"
+#include "unicode/ascii.h"
 
 namespace kiv {
 namespace {
@@ -149,8 +150,8 @@ Parsed parse_return_type(Parser& p) {
 
 bool trivia_may_follow(const Parser& p) {
   if (p.token.end == p.lexer.source.size()) return false;
-  const auto byte = static_cast<unsigned char>(p.lexer.source[p.token.end]);
-  return byte == ' ' || byte == '/' || byte == '<' || (byte >= '\t' && byte <= '\r') || byte > '\x7F';
+  const char byte = p.lexer.source[p.token.end];
+  return byte == ' ' || byte == '/' || byte == '<' || (byte >= '\t' && byte <= '\r') || is_non_ascii(byte);
 }
 
 Status check_type_start_token(Parser& p) {
