@@ -34,7 +34,7 @@ constexpr ByteTable<bool> may_continue_word([](char byte) {
 });
 
 // Picks the scanner for the byte at `start`, wherever in the source that is.
-Scanner dispatch;
+LexerError dispatch(Lexer& lexer, Token& token, size_t start, TokenFlags flags);
 
 // A word that is longer than a block or holds more than letters, as no keyword does. It has been read up to `from`.
 [[gnu::noinline]] LexerError finish_mixed_word(Lexer& lexer, Token& token, size_t start, TokenFlags flags,
