@@ -15,6 +15,11 @@ enum class SourceType : uint8_t { KIV_SOURCE_TYPES(KIV_ENUMERATOR) };
 enum class Lang : uint8_t { KIV_LANGS(KIV_ENUMERATOR) };
 #undef KIV_ENUMERATOR
 
+#define KIV_ONE(name, text) +1
+inline constexpr uint32_t source_type_count = 0 KIV_SOURCE_TYPES(KIV_ONE);
+inline constexpr uint32_t lang_count = 0 KIV_LANGS(KIV_ONE);
+#undef KIV_ONE
+
 constexpr bool is_typescript(Lang lang) { return lang != Lang::Js && lang != Lang::Jsx; }
 constexpr bool is_jsx(Lang lang) { return lang == Lang::Jsx || lang == Lang::Tsx; }
 

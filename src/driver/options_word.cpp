@@ -10,12 +10,17 @@ namespace {
 constexpr uint32_t presence_bit = 1;
 constexpr int presence_width = std::bit_width(presence_bit);
 
-// The values of a field, and the one that a field of 0 stands for.
+// How many values a field chooses among.
 template <typename Value>
-struct FieldValues {
-  Value fallback;
-  Value last;
-};
+constexpr uint32_t value_count = 0;
+template <>
+constexpr uint32_t value_count<bool> = 2;
+template <>
+constexpr uint32_t value_count<SourceType> = source_type_count;
+template <>
+constexpr uint32_t value_count<Lang> = lang_count;
+template <>
+constexpr uint32_t value_count<CommentMode> = comment_mode_count;
 
 // Takes the fields off a word from its low end. Each is just wide enough for one more value than it has, since 0 means
 // the default, so the widths decide where the later fields lie: callers pack the word themselves, and a value that
@@ -24,17 +29,15 @@ class FieldReader {
  public:
   explicit FieldReader(uint32_t fields) : rest_(fields) {}
 
+  // 0 in the field gives `fallback`, and each other number the value one below it.
   template <typename Value>
-  Value next(FieldValues<Value> values) {
-    const uint32_t value_count = static_cast<uint32_t>(values.last) + 1;
-    const auto width = std::bit_width(value_count);
+  Value next(Value fallback) {
+    constexpr auto width = std::bit_width(value_count<Value>);
     const uint32_t field = rest_ & ((1U << width) - 1);
     rest_ >>= width;
-    if (field > value_count) out_of_range_ = true;
-    return field == 0 ? values.fallback : static_cast<Value>(field - 1);
+    if (field > value_count<Value>) out_of_range_ = true;
+    return field == 0 ? fallback : static_cast<Value>(field - 1);
   }
-
-  bool next_switch(bool fallback) { return next<bool>({.fallback = fallback, .last = true}); }
 
   bool all_valid() const { return !out_of_range_ && rest_ == 0; }
 
@@ -50,12 +53,11 @@ std::optional<ParseOptions> decode_options_word(uint32_t word) {
 
   FieldReader fields(word >> presence_width);
   ParseOptions options;
-  options.parser.source_type =
-      fields.next<SourceType>({.fallback = SourceType::Module, .last = SourceType::Unambiguous});
-  options.parser.lang = fields.next<Lang>({.fallback = Lang::Js, .last = Lang::Dts});
-  options.parser.preserve_parens = fields.next_switch(true);
-  const auto comment_mode = fields.next<CommentMode>({.fallback = CommentMode::All, .last = CommentMode::None});
-  options.semantic = fields.next_switch(false);
+  options.parser.source_type = fields.next(SourceType::Module);
+  options.parser.lang = fields.next(Lang::Js);
+  options.parser.preserve_parens = fields.next(true);
+  const CommentMode comment_mode = fields.next(CommentMode::All);
+  options.semantic = fields.next(false);
   options.parser.collect_comments = comment_mode == CommentMode::All;
 
   if (!fields.all_valid()) return std::nullopt;

@@ -14,6 +14,9 @@ namespace kiv {
 #define KIV_ENUMERATOR(name, text) name,
 enum class CommentMode : uint8_t { KIV_COMMENT_MODES(KIV_ENUMERATOR) };
 #undef KIV_ENUMERATOR
+#define KIV_ONE(name, text) +1
+inline constexpr uint32_t comment_mode_count = 0 KIV_COMMENT_MODES(KIV_ONE);
+#undef KIV_ONE
 
 struct ParseOptions {
   ParserOptions parser;
