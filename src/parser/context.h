@@ -44,7 +44,17 @@ constexpr ParserContext inside_ts_block(ParserContext outer) {
   return outer.without(top_level_only | ContextFlag::Await).with(ContextFlag::InTsModuleBlock);
 }
 
-constexpr ParserContext with_function_kind(ParserContext outer, bool async, bool generator) {
+// What the body of a function may use of `await` and `yield`.
+enum class FunctionKind : uint8_t { Normal, Async, Generator, AsyncGenerator };
+
+constexpr FunctionKind function_kind(bool async, bool generator) {
+  if (generator) return async ? FunctionKind::AsyncGenerator : FunctionKind::Generator;
+  return async ? FunctionKind::Async : FunctionKind::Normal;
+}
+
+constexpr ParserContext with_function_kind(ParserContext outer, FunctionKind kind) {
+  const bool async = kind == FunctionKind::Async || kind == FunctionKind::AsyncGenerator;
+  const bool generator = kind == FunctionKind::Generator || kind == FunctionKind::AsyncGenerator;
   return outer.with(ContextFlag::Await, async).with(ContextFlag::Yield, generator);
 }
 

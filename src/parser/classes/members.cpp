@@ -102,7 +102,8 @@ Result<MethodKind> settle_method_kind(Parser& p, const MemberHead& head) {
 
 Parsed parse_method_value(Parser& p, const MemberHead& head, MethodKind kind) {
   const Offset start = p.token.start;
-  const ContextScope scope(p, with_function_kind(inside_function(p.context), head.is_async, head.is_generator));
+  const ContextScope scope(
+      p, with_function_kind(inside_function(p.context), function_kind(head.is_async, head.is_generator)));
   TRY_LET(type_parameters, parse_optional_type_parameters(p));
   TRY_LET(signature, parse_method_signature(p, type_parameters, kind));
   OptionalNodeId body;
@@ -145,7 +146,7 @@ Parsed parse_field(Parser& p, const MemberHead& head) {
   OptionalNodeId value;
   if (at(p, TokenKind::Assign)) {
     TRY(advance_token(p));
-    const ParserContext context = with_function_kind(inside_function(p.context), /*async=*/false, /*generator=*/false);
+    const ParserContext context = with_function_kind(inside_function(p.context), FunctionKind::Normal);
     TRY_SET(value, parse_assignment_expression_in(p, context.with(ContextFlag::AllowIn)));
   }
   TRY(expect_statement_end(p, unterminated_field));
@@ -173,7 +174,7 @@ Parsed parse_field(Parser& p, const MemberHead& head) {
   TRY(bump_token(p));
   TRY(expect(p, TokenKind::LeftBrace, missing_static_block));
   // `await` is reserved here, and reading it as an operator lets the semantic pass say so.
-  const ParserContext context = with_function_kind(inside_function(p.context), /*async=*/true, /*generator=*/false);
+  const ParserContext context = with_function_kind(inside_function(p.context), FunctionKind::Async);
   const ContextScope scope(p, context.with(ContextFlag::AllowIn).without(ContextFlag::ReturnAllowed));
   ListBuilder statements(p);
   TRY(parse_block_items(p, statements));

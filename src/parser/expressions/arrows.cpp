@@ -32,7 +32,7 @@ Parsed parse_arrow_body(Parser& p, const ArrowHead& head) {
   TRY(advance_token(p));
   // `new.target` is that of the enclosing code, so the rest of the goal flags stay.
   const ParserContext outer = p.context.without(ContextFlag::AwaitDecidesGoal | ContextFlag::AsyncArrowCover);
-  const ContextScope scope(p, with_function_kind(outer, head.async, /*generator=*/false));
+  const ContextScope scope(p, with_function_kind(outer, head.async ? FunctionKind::Async : FunctionKind::Normal));
   const bool expression_body = !at(p, TokenKind::LeftBrace);
   TRY_LET(body, expression_body ? parse_assignment_expression(p) : parse_function_body(p));
   return finish(p, head.start,
@@ -125,7 +125,7 @@ Parsed parse_async_parameter(Parser& p) {
 // After `async`, at `<` or at a word.
 MaybeParsed try_async_arrow(Parser& p, const Token& async) {
   if (at(p, TokenKind::Less)) {
-    TRY_LET(arrow, parse_generic_arrow_function(p, async.start, /*async=*/true));
+    TRY_LET(arrow, parse_generic_arrow_function(p, async.start, ArrowKind::Async));
     if (arrow && async.escaped()) report_escaped_keyword(p, async.span());
     return arrow;
   }
@@ -133,7 +133,7 @@ MaybeParsed try_async_arrow(Parser& p, const Token& async) {
   if (next.kind != TokenKind::Arrow) return absent;
   if (async.escaped()) report_escaped_keyword(p, async.span());
   TRY_LET(parameter, parse_async_parameter(p));
-  return parse_identifier_arrow(p, async.start, parameter, /*async=*/true);
+  return parse_identifier_arrow(p, async.start, parameter, ArrowKind::Async);
 }
 
 // A look at no more than three tokens spares nearly every JSX element and type assertion a full attempt.
@@ -163,9 +163,9 @@ Result<ArrowHead> parse_generic_arrow_head(Parser& p, Offset start, bool async) 
 
 }  // namespace
 
-Parsed parse_identifier_arrow(Parser& p, Offset start, NodeId parameter, bool async) {
+Parsed parse_identifier_arrow(Parser& p, Offset start, NodeId parameter, ArrowKind kind) {
   TRY_LET(parameters, convert_to_single_parameter(p, parameter));
-  return parse_arrow_body(p, {.start = start, .async = async, .parameters = parameters});
+  return parse_arrow_body(p, {.start = start, .async = kind == ArrowKind::Async, .parameters = parameters});
 }
 
 [[gnu::noinline]] Parsed parse_arrow_or_parenthesized(Parser& p) {
@@ -191,7 +191,8 @@ Parsed parse_identifier_arrow(Parser& p, Offset start, NodeId parameter, bool as
   return arrow.value_or(name);
 }
 
-MaybeParsed parse_generic_arrow_function(Parser& p, Offset start, bool async) {
+MaybeParsed parse_generic_arrow_function(Parser& p, Offset start, ArrowKind kind) {
+  const bool async = kind == ArrowKind::Async;
   TRY_LET(plausible, may_begin_generic_arrow(p));
   if (!plausible) return absent;
   return speculate(p, async ? Attempt::AsyncArrow : Attempt::Arrow, [&]() -> Parsed {

@@ -41,10 +41,13 @@ NodeId finish_link(Parser& p, NodeId left, const Layout& layout) {
 
 bool at_member_name(const Parser& p) { return at_word(p) || at(p, TokenKind::PrivateName); }
 
-[[gnu::noinline]] Parsed parse_tagged_template(Parser& p, NodeId tag, OptionalNodeId type_arguments, bool in_chain) {
-  if (in_chain) push_diagnostic(p, p.token.span(), template_in_optional_chain);
+// The chain so far is the tag.
+[[gnu::noinline]] Parsed parse_tagged_template(Parser& p, Chain tag) {
+  if (tag.in_chain) push_diagnostic(p, p.token.span(), template_in_optional_chain);
   TRY_LET(quasi, parse_template_literal(p, TemplateUse::Tagged));
-  return finish_link(p, tag, TaggedTemplateExpression{.tag = tag, .type_arguments = type_arguments, .quasi = quasi});
+  return finish_link(
+      p, tag.expression,
+      TaggedTemplateExpression{.tag = tag.expression, .type_arguments = tag.type_arguments, .quasi = quasi});
 }
 
 // After `?.`, type arguments need a call or a template after them.
@@ -63,7 +66,9 @@ bool at_member_name(const Parser& p) { return at_word(p) || at(p, TokenKind::Pri
   OptionalNodeId type_arguments;
   if (at_opening_angle(p)) TRY_SET(type_arguments, try_optional_call_type_arguments(p));
   if (at(p, TokenKind::LeftParen)) return parse_call(p, object, type_arguments, Link::Optional);
-  if (is_template_start(p.token.kind)) return parse_tagged_template(p, object, type_arguments, /*in_chain=*/true);
+  if (is_template_start(p.token.kind)) {
+    return parse_tagged_template(p, {.expression = object, .type_arguments = type_arguments, .in_chain = true});
+  }
   return fail_expected(p, invalid_optional_link);
 }
 
@@ -88,7 +93,7 @@ NodeId make_instantiation_expression(Parser& p, NodeId expression, NodeId type_a
 
   Chain next{.expression = chain.expression, .in_chain = chain.in_chain};
   if (is_template_start(p.token.kind)) {
-    TRY_SET(next.expression, parse_tagged_template(p, chain.expression, chain.type_arguments, chain.in_chain));
+    TRY_SET(next.expression, parse_tagged_template(p, chain));
   } else if (at(p, TokenKind::LeftParen) && mode != CallTailMode::NewCallee) {
     TRY_SET(next.expression, parse_call(p, chain.expression, chain.type_arguments, Link::Plain));
   } else if (at(p, TokenKind::QuestionDot)) {
@@ -123,7 +128,7 @@ Result<Chain> parse_links(Parser& p, NodeId head, CallTailMode mode) {
       chain.in_chain = true;
       TRY_SET(node, parse_optional_chain(p, node));
     } else if (is_template_start(p.token.kind)) {
-      TRY_SET(node, parse_tagged_template(p, node, absent, chain.in_chain));
+      TRY_SET(node, parse_tagged_template(p, {.expression = node, .in_chain = chain.in_chain}));
     } else if (p.typescript && is_on_same_line(p.token, TokenKind::Bang)) {
       TRY(advance_token(p));
       node = finish_link(p, node, TsNonNullExpression{node});

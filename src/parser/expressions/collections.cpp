@@ -44,7 +44,7 @@ Parsed parse_method_value(Parser& p, MethodPrefix prefix) {
   const Offset start = p.token.start;
   const ContextScope scope(p, inside_function(p.context));
   TRY_LET(type_parameters, parse_optional_type_parameters(p));
-  p.context = with_function_kind(p.context, prefix.async, prefix.generator);
+  p.context = with_function_kind(p.context, function_kind(prefix.async, prefix.generator));
   TRY_LET(signature, parse_method_signature(p, type_parameters, method_kind(prefix.kind)));
   TRY_LET(body, parse_function_body(p));
   return finish_function(p, start, {.is_expression = true, .generator = prefix.generator, .async = prefix.async},

@@ -17,10 +17,13 @@ Parsed parse_arrow_or_parenthesized(Parser& p);
 Parsed parse_async_operand(Parser& p, Precedence min_precedence);
 // At `function`, after that `async`.
 Parsed parse_async_function_expression(Parser& p, const Token& async);
+// Whether `async` stood before an arrow function.
+enum class ArrowKind : bool { Normal, Async };
+
 // At `=>`, after a lone name.
-Parsed parse_identifier_arrow(Parser& p, Offset start, NodeId parameter, bool async);
+Parsed parse_identifier_arrow(Parser& p, Offset start, NodeId parameter, ArrowKind kind);
 // At `<`. Absent, with nothing consumed, when no generic arrow function begins here.
-MaybeParsed parse_generic_arrow_function(Parser& p, Offset start, bool async);
+MaybeParsed parse_generic_arrow_function(Parser& p, Offset start, ArrowKind kind);
 
 // At the `++` or `--` after `operand`.
 Parsed parse_postfix_update(Parser& p, NodeId operand);

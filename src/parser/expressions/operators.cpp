@@ -184,7 +184,7 @@ Parsed parse_cast(Parser& p, NodeId left) {
     case TokenId::Satisfies: return parse_cast<TsSatisfiesExpression>(p, left);
     case TokenId::Arrow:
       if (!p.ast.is<IdentifierReference>(left)) return fail(p, p.ast.span(left), unexpected_arrow);
-      return parse_identifier_arrow(p, start_of(p, left), left, /*async=*/false);
+      return parse_identifier_arrow(p, start_of(p, left), left, ArrowKind::Normal);
     default: return fail_unexpected_token(p, unexpected_operator);
   }
 }

@@ -56,7 +56,7 @@ Parsed parse_type_assertion(Parser& p) {
 // In TypeScript, `<` begins a generic arrow function or else, by the language, an element or a type assertion.
 [[gnu::noinline]] Parsed parse_angle_operand(Parser& p, Precedence min_precedence) {
   if (min_precedence <= Precedence::Assignment) {
-    TRY_LET(arrow, parse_generic_arrow_function(p, p.token.start, /*async=*/false));
+    TRY_LET(arrow, parse_generic_arrow_function(p, p.token.start, ArrowKind::Normal));
     if (arrow) return *arrow;
   }
   if (!is_jsx(p.lang)) return parse_type_assertion(p);

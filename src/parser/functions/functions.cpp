@@ -38,8 +38,8 @@ void check_accessor_parameters(Parser& p, NodeId node, MethodKind kind) {
 // is an error even outside a generator.
 Parsed parse_function_name(Parser& p, const FunctionHead& head) {
   if (!head.is_expression) return parse_binding_name(p);
-  const ContextScope scope(
-      p, with_function_kind(p.context.without(ContextFlag::AsyncArrowCover), head.async, head.generator));
+  const ContextScope scope(p, with_function_kind(p.context.without(ContextFlag::AsyncArrowCover),
+                                                 function_kind(head.async, head.generator)));
   return parse_binding_name(p);
 }
 
@@ -75,7 +75,7 @@ Parsed parse_function(Parser& p, Offset start, FunctionFlags flags) {
   const ContextScope scope(p, inside_function(p.context));
   FunctionSignature signature{};
   if (p.typescript && at(p, TokenKind::Less)) TRY_SET(signature.type_parameters, parse_type_parameters(p));
-  p.context = with_function_kind(p.context, head.async, head.generator);
+  p.context = with_function_kind(p.context, function_kind(head.async, head.generator));
   TRY_SET(signature.list, parse_formal_parameters(p, ParameterListKind::FunctionParameters));
   TRY_SET(signature.return_type, parse_optional_return_type(p));
   TRY_LET(body, head.is_expression ? MaybeParsed(parse_function_body(p)) : parse_declaration_body(p, head.declare));
